@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace engine::platform {
+
+/// Pixels in memory: red, green, blue and alpha bytes, top row first.
+struct Picture {
+    static constexpr int bytesPerPixel = 4;
+
+    /// Reads a PNG, WebP or JPEG file. Throws `std::runtime_error` when it cannot.
+    static Picture load(const std::filesystem::path& file);
+
+    /// Writes a PNG file, making its folder first. Throws `std::runtime_error` when it cannot.
+    void savePng(const std::filesystem::path& file) const;
+
+    /// The pixel `x` from the left and `y` from the top.
+    [[nodiscard]] std::array<std::uint8_t, bytesPerPixel> at(int x, int y) const;
+
+    bool operator==(const Picture&) const = default;
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+}  // namespace engine::platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Platform/Geometry.h"
+#include "Engine/Platform/Picture.h"
+
+namespace engine::platform {
+
+struct DisplayMode {
+    int width = 0;
+    int height = 0;
+    int refreshRate = 0;  ///< Hertz.
+    auto operator<=>(const DisplayMode&) const = default;
+};
+
+/// The program's one window and the graphics card behind it. Its events are read with those of the other devices.
+class Window {
+public:
+    enum class Kind {
+        FullScreen,
+        Windowed,   ///< 1280 by 720 at first.
+        Offscreen,  ///< Never shown, and needs no display: good only for `capture`.
+    };
+
+    /// Throws `std::runtime_error`, with a message for the player, when there is no display or no way to draw.
+    Window(const std::string& title, Kind kind);
+    ~Window();
+
+    /// The size of the picture in real pixels, and the refresh rate of the display that shows it.
+    [[nodiscard]] DisplayMode mode() const;
+    /// What that display can show, smallest first.
+    [[nodiscard]] std::vector<DisplayMode> displayModes() const;
+    /// Switches the display to the nearest mode it has when the window fills it; otherwise resizes the window.
+    void setMode(DisplayMode mode);
+    void setFullScreen(bool isFullScreen);
+
+    /// True when the system has lost what `show` last drew, as it may when the window is uncovered.
+    [[nodiscard]] bool isDamaged() const;
+    void show(const Geometry& geometry);
+    /// Draws into a picture of the geometry's size and leaves the window as it is.
+    [[nodiscard]] Picture capture(const Geometry& geometry);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace engine::platform
