@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-namespace engine::platform {
+namespace engine {
 
 /// One face of an installed font collection. It measures without hinting, so a line is as long at every size.
 class FontFace {
@@ -34,4 +34,4 @@ private:
     std::unique_ptr<State> state;
 };
 
-}  // namespace engine::platform
+}  // namespace engine

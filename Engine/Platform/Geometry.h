@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace engine::platform {
+namespace engine {
 
 class Texture;
 
@@ -49,4 +49,4 @@ struct Geometry {
     std::vector<Vertex> vertices;  ///< Three to a triangle.
 };
 
-}  // namespace engine::platform
+}  // namespace engine

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine::platform {
+namespace engine {
 
 /// Where a text may be wrapped, by the Unicode rules in their strict form for Japanese and Chinese.
 class LineBreaks {
@@ -16,4 +16,4 @@ private:
     std::string verdicts;
 };
 
-}  // namespace engine::platform
+}  // namespace engine

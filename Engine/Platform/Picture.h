@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace engine::platform {
+namespace engine {
 
 /// Pixels in memory: red, green, blue and alpha bytes, top row first.
 struct Picture {
@@ -27,4 +27,4 @@ struct Picture {
     std::vector<std::uint8_t> pixels;
 };
 
-}  // namespace engine::platform
+}  // namespace engine

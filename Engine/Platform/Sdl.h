@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-namespace engine::platform {
+namespace engine {
 
 struct SdlDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -26,4 +26,4 @@ using SdlPointer = std::unique_ptr<T, SdlDeleter>;
 /// Decodes a picture file to red, green, blue and alpha bytes. Throws when it cannot.
 SdlPointer<SDL_Surface> loadSurface(const std::filesystem::path& file);
 
-}  // namespace engine::platform
+}  // namespace engine

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-namespace engine::platform {
+namespace engine {
 
 /// A picture to draw with, held by `std::shared_ptr`. It needs no window: the graphics card gets its copy when the
 /// texture is first drawn, and gives it up when the last owner lets go.
@@ -45,4 +45,4 @@ private:
     int endStaleRow = 0;
 };
 
-}  // namespace engine::platform
+}  // namespace engine

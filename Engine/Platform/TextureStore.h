@@ -6,7 +6,7 @@
 #include "Engine/Platform/Sdl.h"
 #include "Engine/Platform/Texture.h"
 
-namespace engine::platform {
+namespace engine {
 
 /// The graphics card's copies of the textures that one renderer has drawn. Private to `Window`.
 class TextureStore {
@@ -33,4 +33,4 @@ private:
     std::unordered_map<const Texture*, Copy> copies;
 };
 
-}  // namespace engine::platform
+}  // namespace engine

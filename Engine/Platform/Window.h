@@ -7,13 +7,13 @@
 #include "Engine/Platform/Geometry.h"
 #include "Engine/Platform/Picture.h"
 
-namespace engine::platform {
+namespace engine {
 
-struct DisplayMode {
+struct Resolution {
     int width = 0;
     int height = 0;
     int refreshRate = 0;  ///< Hertz.
-    auto operator<=>(const DisplayMode&) const = default;
+    auto operator<=>(const Resolution&) const = default;
 };
 
 /// The program's one window and the graphics card behind it. Its events are read with those of the other devices.
@@ -30,11 +30,11 @@ public:
     ~Window();
 
     /// The size of the picture in real pixels, and the refresh rate of the display that shows it.
-    [[nodiscard]] DisplayMode mode() const;
+    [[nodiscard]] Resolution mode() const;
     /// What that display can show, smallest first.
-    [[nodiscard]] std::vector<DisplayMode> displayModes() const;
+    [[nodiscard]] std::vector<Resolution> displayModes() const;
     /// Switches the display to the nearest mode it has when the window fills it; otherwise resizes the window.
-    void setMode(DisplayMode mode);
+    void setMode(Resolution mode);
     void setFullScreen(bool isFullScreen);
 
     /// True when the system has lost what `show` last drew, as it may when the window is uncovered.
@@ -48,4 +48,4 @@ private:
     std::unique_ptr<State> state;
 };
 
-}  // namespace engine::platform
+}  // namespace engine

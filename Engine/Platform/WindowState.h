@@ -6,7 +6,7 @@
 #include "Engine/Platform/TextureStore.h"
 #include "Engine/Platform/Window.h"
 
-namespace engine::platform {
+namespace engine {
 
 /// What the source files of `Window` share. The members are in the order in which they must be made.
 struct Window::State {
@@ -28,4 +28,4 @@ struct Window::State {
     bool isDamaged = true;
 };
 
-}  // namespace engine::platform
+}  // namespace engine
