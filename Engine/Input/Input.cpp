@@ -1,0 +1,100 @@
+#include "Engine/Input/Input.h"
+
+#include <algorithm>
+
+#include "Engine/Platform/Devices.h"
+
+namespace engine {
+namespace {
+
+Vec2 valueOf(const Input& input, GamepadStick stick) { return input.stick(stick); }
+
+Vec2 valueOf(const Input& input, PointerControl control) {
+    const std::span<const Touch> touches = input.touches();
+    switch (control) {
+        case PointerControl::MousePosition: return input.mousePosition();
+        case PointerControl::MouseWheel: return input.wheel();
+        case PointerControl::TouchPosition: return touches.empty() ? input.mousePosition() : touches.front().position;
+        case PointerControl::TouchPress: return {!touches.empty() && touches.front().isDown() ? 1.0F : 0.0F, 0};
+        case PointerControl::VirtualMousePosition: return input.virtualMouse.position;
+        case PointerControl::VirtualMouseButton: return {input.virtualMouse.button.value, 0};
+    }
+    return {};
+}
+
+template <class Button>
+Vec2 valueOf(const Input& input, Button button) {
+    return {input.button(button).value, 0};
+}
+
+float motorSpeed(float speed) { return speed > 0 ? std::min(speed, 1.0F) : 0; }
+
+}  // namespace
+
+Input::Input() : Service(Phase::Input) {
+    using enum PointerControl;
+    actions.point.bind({MousePosition, TouchPosition, VirtualMousePosition});
+    actions.click.bind({MouseButton::Left, TouchPress, VirtualMouseButton});
+    actions.scroll.bind({MouseWheel});
+    actions.submit.bind({GamepadButton::East, Key::Enter});
+    auto& [left, up, right, down] = actions.navigate;
+    left.bind({GamepadButton::DpadLeft, Key::Left});
+    up.bind({GamepadButton::DpadUp, Key::Up});
+    right.bind({GamepadButton::DpadRight, Key::Right});
+    down.bind({GamepadButton::DpadDown, Key::Down});
+}
+
+MoveDirection Input::navigation() const {
+    const auto isHeld = [this](const InputAction& action) { return action.read(*this).x >= pressPoint; };
+    return static_cast<MoveDirection>(std::ranges::find_if(actions.navigate, isHeld) - actions.navigate.begin());
+}
+
+Vec2 Input::read(const Control& control) const {
+    return std::visit([this](auto each) { return valueOf(*this, each); }, control);
+}
+
+void Input::moveVirtualMouse(Vec2 position) {
+    virtualMouse.position = position;
+    if (currentPointer.button.isDown() && currentPointer.device != Device::VirtualMouse) return;
+    currentPointer.device = Device::VirtualMouse;
+    currentPointer.isPresent = true;
+    currentPointer.position = actions.point.read(*this, Device::VirtualMouse);
+}
+
+void Input::setMotorSpeeds(float low, float high) { service<Devices>().rumble = {motorSpeed(low), motorSpeed(high)}; }
+
+void Input::beginTextInput(const Rect& screenArea) { service<Devices>().textInputArea = screenArea; }
+
+void Input::endTextInput() { service<Devices>().textInputArea.reset(); }
+
+void Input::update() {
+    Devices& devices = service<Devices>();
+    advance(devices.pending, devices.textInputArea.has_value());
+    virtualMouse.button.advance(virtualMouse.press.read(*this).x);
+    submit.advance(actions.submit.read(*this).x);
+
+    if (!currentPointer.button.isDown()) choosePointerDevice();
+    currentPointer.position = actions.point.read(*this, currentPointer.device);
+    currentPointer.scroll = actions.scroll.read(*this);
+    // The second finger of a pinch becomes the first when that one lifts, but that is no new press.
+    const bool isLeftOver = currentPointer.device == Device::Touchscreen && !currentPointer.isPresent;
+    currentPointer.button.advance(isLeftOver ? 0 : actions.click.read(*this, currentPointer.device).x);
+}
+
+void Input::choosePointerDevice() {
+    const auto follow = [this](Device device) {
+        currentPointer.device = device;
+        currentPointer.isPresent = true;
+    };
+    if (!touches().empty() && touches().front().phase == TouchPhase::Began) {
+        follow(Device::Touchscreen);
+    } else if (virtualMouse.button.wentDown()) {
+        follow(Device::VirtualMouse);
+    } else if (wasMouseUsed()) {
+        follow(Device::Mouse);
+    } else if (currentPointer.device == Device::Touchscreen) {
+        currentPointer.isPresent = false;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "Engine/Core/Rect.h"
+#include "Engine/Core/Service.h"
+#include "Engine/Input/DeviceState.h"
+#include "Engine/Input/InputAction.h"
+
+namespace engine {
+
+enum class MoveDirection : std::uint8_t { Left, Up, Right, Down, None };
+
+/// A mouse that exists only in software, for players with a gamepad. `VirtualCursor` drives it.
+struct VirtualMouse {
+    Vec2 position;  ///< In the units of the cursor's canvas, from its lower left corner.
+    ButtonState button;
+    InputAction press;  ///< What presses `button`.
+};
+
+/// The one pointer of the interface. It follows the mouse, the first finger or the virtual mouse, whichever was used
+/// last, and stays with that device for as long as it is pressed.
+struct Pointer {
+    Device device = Device::Mouse;
+    Vec2 position;  ///< Screen pixels from the lower left corner.
+    Vec2 scroll;    ///< Wheel notches in this frame.
+    ButtonState button;
+    bool isPresent = false;  ///< False before any device is used, and from the frame after a finger has lifted.
+};
+
+/// The actions that the interface runs on. They start out bound to the usual controls.
+struct InterfaceActions {
+    InputAction point;
+    InputAction click;
+    InputAction scroll;
+    InputAction submit;
+    std::array<InputAction, 4> navigate;  ///< By `MoveDirection`.
+};
+
+/// What the player is doing in this frame. It is brought up to date first thing in every frame.
+class Input final : public Service, public DeviceState {
+public:
+    Input();
+
+    [[nodiscard]] const Pointer& pointer() const { return currentPointer; }
+    /// Whether submit went down in this frame. A button that also clicks the pointer only clicks.
+    [[nodiscard]] bool wasSubmitted() const { return submit.wentDown() && !currentPointer.button.wentDown(); }
+    /// The direction that is held.
+    [[nodiscard]] MoveDirection navigation() const;
+    [[nodiscard]] Vec2 read(const Control& control) const;
+
+    /// Moves the virtual mouse and makes it the pointer, at once.
+    void moveVirtualMouse(Vec2 position);
+
+    /// Sets the gamepad's motors, each held to 0..1, until they are set again.
+    void setMotorSpeeds(float low, float high);
+    void stopMotors() { setMotorSpeeds(0, 0); }
+
+    /// Turns keys into `keystrokes` until `endTextInput`. An input method opens beside `screenArea`.
+    void beginTextInput(const Rect& screenArea);
+    void endTextInput();
+
+    InterfaceActions actions;
+    VirtualMouse virtualMouse;
+
+private:
+    void update() override;
+    void choosePointerDevice();
+
+    Pointer currentPointer;
+    ButtonState submit;
+};
+
+}  // namespace engine
