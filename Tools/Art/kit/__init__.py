@@ -1,0 +1,14 @@
+"""The cut-paper kit from which every picture of the game is composed. See docs/art.md."""
+
+from .cart import cart
+from .glyphs import *
+from .interior import *
+from .landscape import *
+from .palette import *
+from .people import *
+from .picture import *
+from .props import *
+from .railway import *
+from .shapes import *
+from .stationery import *
+from .town import *
