@@ -1,8 +1,11 @@
 """The cut-paper kit from which every picture of the game is composed. See docs/art.md."""
 
 from .cart import cart
+from .cast import CAST, NAMES, figure, portrait
+from .creatures import *
 from .glyphs import *
 from .interior import *
+from .items import ITEMS, item
 from .landscape import *
 from .palette import *
 from .people import *

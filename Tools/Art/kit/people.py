@@ -41,6 +41,7 @@ HAIR = {
 FACES = {
     "beard": lambda c: path("M-23 6q10 10 28 4 12 4 19-4Q28 42 4 46-22 40-23 6z", c) + line("M1 18h9", dark(c, 0.5), 2),
     "moustache": lambda c: path("M6 9q-12-2-21 9 14 4 21-4 7 8 20 3Q18 7 6 9z", c),
+    "whiskers": lambda c: place(6, 0, mirrored(path("M0 9C14 2 22 18 38 4 40 28 10 30 0 16z", c))),
     "glasses": lambda c: ring(-5, 1, 8, BRASS, 2.2) + ring(15, 1, 8, BRASS, 2.2) + line("M-13 0l-11-3", BRASS, 2),
     "monocle": lambda c: ring(15, 1, 8, BRASS, 2.4) + line("M22 6q6 16-2 26", BRASS, 1.4),
     "pipe": lambda c: line("M10 16l18 6", TIMBER, 3) + rect(26, 12, 10, 13, WOOD, 3),
@@ -64,21 +65,23 @@ HELD = {
 }
 
 
-def head(skin=FAIR, hair="short", hair_colour=TIMBER, hat=None, hat_colour=TEAL, face=()):
+def head(skin=FAIR, hair="short", hair_colour=TIMBER, hat=None, hat_colour=TEAL, face=(), asleep=False):
     """A head around its centre. `face` names any of FACES."""
     fringe = "" if hair == "bald" else path("M-26 2Q-28-28 2-27q20 0 23 20Q8-10 0-18-8-6-20-6z", hair_colour)
     blush = mix(skin, RED, 0.3)
-    features = (circle(-11, 10, 5, blush) + circle(19, 9, 4, blush) + ellipse(-4, 1, 2.4, 3.2, INK)
-                + ellipse(14, 1, 2.4, 3.2, INK) + ellipse(6, 7, 3.4, 2.8, mix(skin, BRICK, 0.4))
-                + line("M1 15q4 3 9 0", dark(blush, 0.5), 1.7))
+    eyes = (line("M-8 1q4 4 8 0M10 1q4 4 8 0", INK, 1.8) if asleep
+            else ellipse(-4, 1, 2.4, 3.2, INK) + ellipse(14, 1, 2.4, 3.2, INK))
+    features = (circle(-11, 10, 5, blush) + circle(19, 9, 4, blush) + eyes
+                + ellipse(6, 7, 3.4, 2.8, mix(skin, BRICK, 0.4)) + line("M1 15q4 3 9 0", dark(blush, 0.5), 1.7))
     return (HAIR[hair](hair_colour) + circle(0, 0, 25, skin) + features + fringe
             + "".join(FACES[name](hair_colour) for name in face) + (HATS[hat](hat_colour) if hat else ""))
 
 
-def person(x=0, y=0, build="plain", coat=TEAL, scarf=None, apron=None, holds=None, scale=1, flip=False, **looks):
+def person(x=0, y=0, build="plain", coat=TEAL, scarf=None, apron=None, holds=None, hands=None, scale=1, flip=False,
+           **looks):
     """A standing figure. `holds` names one of HELD or is a drawing; `looks` are the arguments of `head`."""
     shoulder, hem, neck = BUILDS[build]
-    skirt, skin = 6 if build == "gown" else neck * 0.24, looks.get("skin", FAIR)
+    skirt, skin = 6 if build == "gown" else neck * 0.24, hands or looks.get("skin", FAIR)
     hand = (hem + 12, -neck * 0.58)
     legs = "".join(line(f"M{side} {-skirt - 4}V-4h8", INK, 9) for side in (-11, 9))
     outline = path(f"M{-hem} {-skirt}Q{-hem} {-neck * 0.6} {-shoulder} {14 - neck}Q0 {-neck - 12} {shoulder} "

@@ -4,6 +4,8 @@ from .landscape import *
 from .palette import *
 from .shapes import *
 
+TILED_WIDTH = 100  # A narrower roof is too far off for its tiles to show.
+
 
 def window(x, bottom, width=34, height=50, lit=True, light=LAMP, frame=INK):
     pane = arch(x, bottom, width, height, fade(light, mix(light, PEACH, 0.55)) if lit else dark(NIGHT, 0.3))
@@ -33,7 +35,8 @@ def roof(x, eaves, width, kind="gable", colour=INK):
                "saw": "M-53 0v-24l35 18v-18l35 18v-18L53-5V0z", "flat": "M-55 0v-8H55V0z"}[kind]
     tiles = line("".join(f"M-66 {row}" + "q4 5 8 0" * 17 for row in range(-7, -110, -9)), pale(colour, 0.09), 0.9)
     chimney = path("M22-8v-36h-2v-4h15v4h-2v36z", colour) if kind in ("gable", "mansard") else ""
-    return place(x, eaves, chimney, path(outline, colour), clipped(path(outline, colour), tiles), scale=width / 100)
+    shape = path(outline, colour)
+    return place(x, eaves, chimney, shape, clipped(shape, tiles) if width >= TILED_WIDTH else "", scale=width / 100)
 
 
 def bricks(x, y, width, height, colour):

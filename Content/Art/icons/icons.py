@@ -1,0 +1,8 @@
+"""The icon of every item, and the face of every speaker."""
+
+from kit import *
+
+for key, drawing in ITEMS.items():
+    sprite(key, 160, 160, lifted(drawing, height=2.5))
+for name in NAMES:
+    sprite("face_" + name, 160, 160, portrait(name))

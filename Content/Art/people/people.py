@@ -1,0 +1,6 @@
+"""Everybody in the story, standing."""
+
+from kit import *
+
+for name in NAMES:
+    sprite(name, 240, 260, ellipse(0, -4, 42, 4, INK, opacity=0.3), lifted(figure(name, 0, -2), height=2), pivot=FOOT)
