@@ -99,11 +99,11 @@ def _headlamp(view):
     return glow(*lens, 70, LAMP, 0.75) + casing + (circle(*lens, 11, LAMP) + circle(*lens, 6, PAPER)) * (view.sin > -0.01)
 
 
-def cart(heading=0, idle=None):
+def cart(heading=0, idle=None, crewed=True):
     """The cart around the point between its rails. `idle` is 0 or 1 for the frames of a standing engine."""
     view, bob = _View(heading), 2 * (idle or 0)
     near = 1 if view.cos >= 0 else -1
-    load = ((-58, sack(0, 4, 72)), (4, _driver(view, bob)), (70, _funnel(bob, idle is not None)))
+    load = ((-58, sack(0, 4, 72)), (4, _driver(view, bob) * crewed), (70, _funnel(bob, idle is not None)))
     aboard = "".join(place(*view.point(x, 0, RIM), drawing)
                      for x, drawing in sorted(load, key=lambda item: view.depth(item[0], 0)))
     lamp, lamp_shows = _headlamp(view), view.sin > -0.01

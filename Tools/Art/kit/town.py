@@ -48,12 +48,12 @@ def bricks(x, y, width, height, colour):
 
 
 def house(x, y, width=220, height=360, colour=PINE, top="gable", lit=0.75, entrance=True, light=LAMP):
-    """A near house. `top` is a kind of roof, `lit` the share of lit windows; the ground floor has none."""
+    """A near house. `top` is a kind of roof, `lit` the share of lit windows, or None for a blank wall."""
     rng, left, eaves = chance(x, y, width), x - width / 2, y - height
     drawn = (rect(left, eaves, width, height, fade(colour, dark(colour, 0.22)))
              + bricks(left, eaves, width, height, colour) + rect(left, eaves, width, 16, INK, opacity=0.25)
              + rect(left + width * 0.9, eaves, width * 0.1, height, INK, opacity=0.16))
-    for bottom in range(int(eaves + 82), int(y - 165), 84):
+    for bottom in range(int(eaves + 82), int(y - 165), 84) if lit is not None else ():
         for column in spread(left + 44, left + width - 44, max(1, int(width // 72))):
             drawn += window(column, bottom, lit=rng.random() < lit, light=light)
     return drawn + (door(x, y, 76, 146) if entrance else "") + roof(x, eaves + 1, width, top)
@@ -121,10 +121,13 @@ def clock_face(x, y, radius, face=LAMP, hands=(0, 120)):
                  pointers, scale=radius / 50)
 
 
-def clock_tower(x, y, height=520, colour="#463b68"):
+def clock_tower(x, y, height=520, colour="#39315a"):
     """The town's landmark, which can be seen from nearly everywhere."""
     slits = "".join(arch(0, row, 14, 34, LAMP, opacity=0.8) for row in (-215, -140))
-    return place(x, y, path("M-54 0l10-290h88L54 0z", colour), path("M30 0V-290h14L54 0z", dark(colour, 0.14)),
+    footing = (rect(-54, 30, 108, 130, fade((colour, 0.4), (colour, 0))) + stilts(-62, 62, 0, 34, dark(colour), 31, 6)
+               + rect(-72, -3, 144, 8, dark(colour)))
+    return place(x, y, footing, path("M-54 0l10-290h88L54 0z", colour),
+                 path("M30 0V-290h14L54 0z", dark(colour, 0.14)),
                  rect(-53, -392, 106, 106, colour), rect(-60, -292, 120, 10, dark(colour)), slits,
                  arch(0, 0, 44, 80, dark(colour, 0.4)), roof(0, -390, 106, "spire", dark(colour, 0.3)),
                  glow(0, -340, 130, LAMP, 0.5), clock_face(0, -340, 39), scale=height / 520)
