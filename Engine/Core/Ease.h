@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Engine/Core/Codec.h"
+
+namespace engine {
+
+/// The standard easing curves.
+ENGINE_ENUM_CLASS(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
+                  InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc,
+                  OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce,
+                  OutBounce, InOutBounce)
+
+/// The curve's value at `t`: exactly 0 up to 0 and exactly 1 from 1 on.
+float ease(Ease curve, float t);
+
+}  // namespace engine
