@@ -6,12 +6,14 @@ from kit import *
 def delivered():
     """The cart rolls home alone, and the lamps come on ahead of it."""
     scene, ground = Picture(1920, 1080), 790
-    scene.add(outdoors(scene, 660, DAWN), glow(1560, 650, 420, PAPER, 0.5), birds(1380, 330, 6), clock_tower(300, 715, 470))
+    scene.add(outdoors(scene, 660, DAWN), glow(1560, 650, 420, PAPER, 0.5), birds(1380, 330, 6),
+              clock_tower(300, 715, 470))
     dark_lamp = line(f"M130 {ground}v-220a24 24 0 0 1 48 0v8", INK, 7) + place(
         178, ground - 176, path("M-20-15 0-32l20 17h-6l-4 38h-20l-4-38z", INK))
     scene.layer(dark_lamp, *(lamp_post(x, ground) for x in (450, 770, 1090, 1410)), tree(1820, ground + 10, 420),
                 line([(-4, ground - 60), (104, ground - 170)], WOOD, 5), lantern(108, ground - 148, 0.55))
-    scene.layer(trestle([(-10, 810), (1930, 810)], 1030), beam(1170, 742, 420, 170, 90), place(1280, 810, cart(180, idle=0)))
+    scene.layer(trestle([(-10, 810), (1930, 810)], 1030), beam(1170, 742, 420, 170, 90),
+                place(1280, 810, cart(180, idle=0)))
     scene.add(reeds(80, 1090, 200), reeds(1850, 1090, 230))
     scene.vignette(0.3).save("delivered")
 

@@ -17,7 +17,8 @@ def setting(mood):
     rays = "".join(polygon([(280, 260), polar(280, 260, 440, angle), polar(280, 260, 440, angle + 7.5)], PAPER)
                    for angle in range(0, 360, 15))
     return place(-FIELD / 2, -FIELD / 2, sky(field, 500, mood), stars(field, 300, 30), group(rays, opacity=0.04),
-                 water(field, 500, mood), skyline(field, 508, mood, 0.4, 0.55), rect(0, 0, FIELD, FIELD, INK, opacity=0.3),
+                 water(field, 500, mood), skyline(field, 508, mood, 0.4, 0.55),
+                 rect(0, 0, FIELD, FIELD, INK, opacity=0.3),
                  glow(280, 260, 400, LAMP, 0.65))
 
 

@@ -39,7 +39,7 @@ def pump():
 
 # Far to near, one sheet of paper each.
 scene.add(outdoors(scene, 545, DUSK, moon_at=(1230, 120)), birds(1420, 230), clock_tower(1700, 560, 440))
-scene.layer(lantern_string((330, 300), (760, 250), 60, 4), lantern_string((950, 200), (1930, 310), 20, 6),
+scene.layer(lantern_string((330, 300), (760, 250), 60, 4), lantern_string((950, 200), (1930, 375), 25, 6),
             depot(170), loft(scene.x(-0.95), scene.y(0.3) - 10), house(2040, ground, 250, 380, PINE),
             canopy(scene.x(1.2)), railing([(1510, ground), (1910, ground)]), lifebuoy(1600, ground - 34, 22),
             trestle(loft_ramp, ground, dark(TIMBER)))

@@ -63,7 +63,8 @@ def buttons():
 def controls():
     skin("slider_track", 96, 24, filled(INK, 12), edged(BRASS, 2, 11), border=(12, 0, 12, 0))
     skin("slider_fill", 96, 24, filled(TEAL, 9, 3), border=(12, 0, 12, 0))
-    skin("slider_knob", 72, 72, lifted(circle(0, 0, 29, BRASS), height=2), circle(0, 0, 24, PAPER), circle(0, 0, 9, RED))
+    skin("slider_knob", 72, 72, lifted(circle(0, 0, 29, BRASS), height=2), circle(0, 0, 24, PAPER),
+         circle(0, 0, 9, RED))
     skin("toggle_box", 64, 64, filled(PAPER, 10), edged(BRASS, 4, 9))
     skin("toggle_tick", 64, 64, place(0, 0, glyph("check", RED, 10), scale=0.82))
     skin("scrollbar_track", 20, 96, filled(INK, 10, opacity=0.55), border=(0, 10, 0, 10))

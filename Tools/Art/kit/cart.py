@@ -96,7 +96,8 @@ def _funnel(bob, smoking):
 def _headlamp(view):
     casing = line([view.point(HALF_LENGTH - 6, 0, 68), view.point(HALF_LENGTH + 2, 0, 68)], BRASS, 28)
     lens = view.point(HALF_LENGTH + 8, 0, 68)
-    return glow(*lens, 70, LAMP, 0.75) + casing + (circle(*lens, 11, LAMP) + circle(*lens, 6, PAPER)) * (view.sin > -0.01)
+    bulb = circle(*lens, 11, LAMP) + circle(*lens, 6, PAPER) if view.sin > -0.01 else ""
+    return glow(*lens, 70, LAMP, 0.75) + casing + bulb
 
 
 def cart(heading=0, idle=None, crewed=True):

@@ -45,9 +45,11 @@ def _pincer(colour):
     return path("M0 2C-22-2-20-30-6-38L0-17l8-19C22-24 20-2 0 2z", colour)
 
 
-_DRUM = (rect(-22, 26, 44, 26, RED, 3) + line("M-21 30l10 19 11-19 11 19 10-19", PAPER, 2) + line("M-22 52h44", BRASS, 4)
+_DRUM = (rect(-22, 26, 44, 26, RED, 3) + line("M-21 30l10 19 11-19 11 19 10-19", PAPER, 2)
+         + line("M-22 52h44", BRASS, 4)
          + ellipse(0, 26, 23, 7, PAPER) + mirrored(line("M32 10 9 22", WOOD, 3.5), circle(8, 22, 3.5, RED)))
-_FIREBOX = (circle(0, 31, 19, BRASS) + circle(0, 31, 15, radial(LAMP, RED)) + line("M-7 18v26M0 16v30M7 18v26", INK, 2.5))
+_FIREBOX = (circle(0, 31, 19, BRASS) + circle(0, 31, 15, radial(LAMP, RED))
+            + line("M-7 18v26M0 16v30M7 18v26", INK, 2.5))
 _STACK = (path("M-7-30v-22l-4-8h22l-4 8v22z", IRON) + rect(-12, -63, 24, 5, BRASS, 2)
           + circle(20, -66, 6, PAPER, opacity=0.6))
 _NIGHTCAP = (path("M-17-38Q-8-72 16-64q20 6 26 16-16-8-26-4v14z", ROSE) + line("M-16-39h31", PAPER, 7)

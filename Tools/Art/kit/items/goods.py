@@ -15,7 +15,8 @@ def _drop(x, y, scale, colour):
 def _vessel(outline, level, colour):
     """Glass of the given outline, filled up to `level`."""
     return (path(outline, GLASS, fill_opacity=0.45, stroke=GLASS, stroke_width=4, stroke_linejoin="round")
-            + clipped(path(outline, INK), rect(-60, level, 120, 120, colour), rect(-60, level, 120, 5, pale(colour, 0.4))))
+            + clipped(path(outline, INK), rect(-60, level, 120, 120, colour),
+                      rect(-60, level, 120, 5, pale(colour, 0.4))))
 
 
 def _crank():
@@ -43,7 +44,8 @@ def _cylinder(colour, emblem):
     rng = chance(colour)
     pins = "".join(circle(x + rng.uniform(-2, 2), y, 1.8, dark(BRASS, 0.6)) for x in range(-36, 40, 8)
                    for y in range(-20, 24, 8) if rng.random() < 0.5)
-    return place(0, 0, line("M-63 0H63", TIN, 8), rect(-48, -27, 96, 54, fade(BRASS, LAMP, BRASS, dark(BRASS)), 4), pins,
+    return place(0, 0, line("M-63 0H63", TIN, 8), rect(-48, -27, 96, 54, fade(BRASS, LAMP, BRASS, dark(BRASS)), 4),
+                 pins,
                  mirrored(rect(42, -32, 12, 64, colour, 5)), circle(0, 0, 20, colour), place(0, 0, emblem, turn=24),
                  turn=-24)
 
@@ -58,7 +60,8 @@ def _tea():
 def _gas_can():
     return (line("M-32-30v-20H6l10 20", dark(TEAL), 9) + line("M28-30l14-20", BRASS, 15, "butt")
             + line("M35-56l15 10", RED, 8) + rect(-46, -34, 92, 94, TEAL, 13)
-            + line("M-32-20l64 66M32-20l-64 66", dark(TEAL, 0.2), 6) + circle(0, 13, 25, PAPER) + _drop(0, 13, 0.62, RED))
+            + line("M-32-20l64 66M32-20l-64 66", dark(TEAL, 0.2), 6) + circle(0, 13, 25, PAPER)
+            + _drop(0, 13, 0.62, RED))
 
 
 def _oil():
@@ -68,7 +71,8 @@ def _oil():
 
 
 def _ember():
-    return (glow(0, 8, 78, PEACH, 0.8) + ring(0, -54, 10, BRASS, 4) + _vessel("M-24-32q-30 46 0 80h48q30-34 0-80z", 48, INK)
+    return (glow(0, 8, 78, PEACH, 0.8) + ring(0, -54, 10, BRASS, 4)
+            + _vessel("M-24-32q-30 46 0 80h48q30-34 0-80z", 48, INK)
             + path("M2-22Q30 10 20 28A22 20 0 0 1-21 24Q-24 10-12 0l4 9Q2-6 2-22z", RED) + _drop(0, 24, 0.62, LAMP)
             + path("M-30-30q6-18 30-18t30 18z", BRASS) + rect(-31, 45, 62, 12, BRASS, 4))
 
@@ -81,7 +85,8 @@ def _crystal(x, height, turn):
 GOODS = {
     "crank": _crank(),
     "developer": rect(-11, -66, 22, 20, WOOD, 4) + _vessel("M-13-52v34A41 41 0 1 0 13-18v-34z", 4, VIOLET)
-    + line("M-16-34h32", RED, 5) + star(-10, 30, 14, LAMP, 4, 0.3) + star(17, 20, 7, PAPER, 4, 0.3) + circle(14, 42, 4, PEACH),
+    + line("M-16-34h32", RED, 5) + star(-10, 30, 14, LAMP, 4, 0.3) + star(17, 20, 7, PAPER, 4, 0.3)
+    + circle(14, 42, 4, PEACH),
     "mainspring": _mainspring(),
     "music_box": _music_box(),
     "ember": _ember(),
@@ -98,7 +103,8 @@ GOODS = {
     "alum": _crystal(-14, 70, -34) + _crystal(14, 78, 30) + _crystal(0, 106, -3) + ellipse(0, 49, 42, 10, IRON)
     + star(42, -44, 11, LAMP, 4, 0.25),
     "rainwater": _vessel("M-28-44q0 10-14 18v74q0 12 12 12h60q12 0 12-12v-74q-14-8-14-18z", -10, pale(BLUE, 0.15))
-    + rect(-34, -60, 68, 18, BRASS, 5) + circle(0, 25, 21, PAPER) + _drop(0, 25, 0.52, BLUE) + line("M-32 2v40", GLASS, 4),
+    + rect(-34, -60, 68, 18, BRASS, 5) + circle(0, 25, 21, PAPER) + _drop(0, 25, 0.52, BLUE)
+    + line("M-32 2v40", GLASS, 4),
     "soot": path("M-50 22Q-30 4-18-18 0-46 18-18 30 4 50 22z", INK, stroke=IRON, stroke_width=3)
     + path("M-62 18H62Q54 52 24 54h-48Q-54 52-62 18z", PAPER) + line("M-54 32H54", TEAL, 4, "butt")
     + "".join(circle(x, y, radius, IRON) for x, y, radius in ((-6, -10, 3), (12, 4, 2.5), (-18, 8, 2), (30, -38, 6),

@@ -44,7 +44,8 @@ def _recipe():
 
 def _notebook():
     return place(0, 0, rect(-42, -54, 90, 112, PAPER, 6), line("M18 50v16", RED, 8, "butt"),
-                 rect(-48, -58, 92, 110, TEAL, 6), rect(-48, -58, 14, 110, dark(TEAL), 5), rect(-24, -38, 58, 46, PAPER, 4),
+                 rect(-48, -58, 92, 110, TEAL, 6), rect(-48, -58, 14, 110, dark(TEAL), 5),
+                 rect(-24, -38, 58, 46, PAPER, 4),
                  place(5, -15, glyph("fish", dark(TEAL)), scale=0.72), _scribble(-20, 32, 5, LAMP), turn=-7)
 
 
@@ -57,7 +58,8 @@ def _poster(turn, ground, *parts):
 
 _FERRY = (circle(20, -34, 11, PAPER) + rect(-14, -28, 10, 24, RED) + rect(-25, -9, 44, 18, PAPER, 3)
           + "".join(circle(x, -2, 2.6, NIGHT) for x in (-17, -8, 1, 10)) + path("M-37 7h76L28 26h-58z", INK)
-          + circle(-4, 17, 12, RED) + star(-4, 17, 10, LAMP, 8, 0.3) + path("M-45 26" + "q7 6 15 0" * 6 + "v20h-90z", TEAL))
+          + circle(-4, 17, 12, RED) + star(-4, 17, 10, LAMP, 8, 0.3)
+          + path("M-45 26" + "q7 6 15 0" * 6 + "v20h-90z", TEAL))
 _PICTURES = (beam(-14, 10, 90, 90, -128, strength=0.95) + star(22, -26, 13, PAPER) + rect(-36, 4, 26, 18, ROSE, 3)
              + ring(-32, -4, 6, ROSE, 4) + ring(-17, -5, 6, ROSE, 4) + line("M-33 42l10-20 10 20", ROSE, 3))
 
@@ -68,7 +70,8 @@ PAPERS = {
     "scrap_number": _scrap(-8, ring(3, -13, 13, NIGHT, 6), line("M16-13q2 36-22 35", NIGHT, 6)),
     "scrap_street": _scrap(5, line("M-40-28Q2-12 46-28", NIGHT, 2.5), _scribble(-30, 27, 7),
                            *(lantern(x, y, 0.52, PEACH) for x, y in ((-26, -6), (3, -1), (32, -6)))),
-    "scrap_name": _scrap(-3, line("M-14-24c-22-4-26 40-6 40s20-46 2-36q-4 10 12 8", NIGHT, 4), _scribble(-2, 13, 4, NIGHT),
+    "scrap_name": _scrap(-3, line("M-14-24c-22-4-26 40-6 40s20-46 2-36q-4 10 12 8", NIGHT, 4),
+                         _scribble(-2, 13, 4, NIGHT),
                          line("M-32 27q36-8 74-4", RED, 2.5), place(30, -17, glyph("heart", RED, 9), scale=0.32)),
     "recipe": _recipe(),
     "angler_notes": _notebook(),

@@ -20,7 +20,8 @@ def _cushion():
 
 def _wheel(x, y):
     spokes = "".join(line([(0, 0), polar(0, 0, 32, i * 45)], BRASS, 4) for i in range(8))
-    return place(x, y, circle(0, 0, 43, IRON), circle(0, 0, 39, INK), spokes, ring(0, 0, 31, BRASS, 6), circle(0, 0, 10, RED))
+    return place(x, y, circle(0, 0, 43, IRON), circle(0, 0, 39, INK), spokes, ring(0, 0, 31, BRASS, 6),
+                 circle(0, 0, 10, RED))
 
 
 def _rank(count, y):
@@ -36,9 +37,11 @@ PARTS = {
     + "".join(circle(*polar(0, 0, 45.5, i * 45), 2, dark(BRASS, 0.5)) for i in range(8)),
     "whistle": steam(20, 4, 24, 0.6) + line("M-8 34l44-12", IRON, 6) + circle(40, 21, 8, RED)
     + rect(-21, 10, 14, 44, dark(BRASS)) + arch(-14, 22, 44, 76, fade(BRASS, LAMP, BRASS, dark(BRASS), across=True))
-    + circle(-14, -58, 7, BRASS) + arch(-14, 8, 22, 20, INK) + rect(-39, 16, 50, 9, RED, 4) + rect(-36, 50, 44, 10, BRASS, 4),
+    + circle(-14, -58, 7, BRASS) + arch(-14, 8, 22, 20, INK) + rect(-39, 16, 50, 9, RED, 4)
+    + rect(-36, 50, 44, 10, BRASS, 4),
     "wheel_set": _wheel(22, -18) + _wheel(-22, 18) + line("M-14 28 32-8", TIN, 7),
-    "tank_1": rect(-10, -54, 20, 22, BRASS, 4) + rect(-36, -36, 72, 88, TIN, 20) + rect(-36, -4, 72, 30, TEAL) + _rank(1, 11),
+    "tank_1": rect(-10, -54, 20, 22, BRASS, 4) + rect(-36, -36, 72, 88, TIN, 20) + rect(-36, -4, 72, 30, TEAL)
+    + _rank(1, 11),
     "tank_2": mirrored(ring(34, -20, 10, IRON, 5)) + path("M-20-50v16l-18 22v70h76v-70L20-34v-16z", TIN)
     + rect(-27, -60, 54, 12, pale(TIN), 5) + rect(-38, 6, 76, 28, TEAL) + rect(-41, 52, 82, 9, IRON, 3) + _rank(2, 20),
     "tank_3": rect(-9, -66, 18, 12, BRASS, 3) + barrel(0, 60, 116) + rect(-45, -12, 90, 28, TEAL, 3) + _rank(3, 2),

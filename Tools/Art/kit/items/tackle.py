@@ -13,7 +13,8 @@ def _hook(scale, metal, feather=None, beads=0, barbs=1):
     plume = "".join(place(2, -38, path("M0 0q-16-26 0-52 16 26 0 52z", shade), line("M0 0v-40", PAPER, 1.5), turn=turn)
                     for shade, turn in ((dark(feather, 0.2), 142), (feather, 108))) if feather else ""
     string = "".join(circle(0, -24 + i * 13, 7, (RED, PAPER)[i % 2]) for i in range(beads))
-    return place(0 if barbs > 1 else 8, 4, plume, mirrored(point) if barbs > 1 else point, ring(0, -52, 8, metal, 5), string,
+    return place(0 if barbs > 1 else 8, 4, plume, mirrored(point) if barbs > 1 else point, ring(0, -52, 8, metal, 5),
+                 string,
                  scale=scale, turn=8)
 
 
@@ -28,7 +29,8 @@ def _trap(scale, colour, lure="", inside=None):
 
 
 def _ground_bait(colour, bag):
-    filings = "".join(circle(x, y, 8, (colour, pale(colour, 0.5), dark(colour, 0.15))[i % 3]) for i, (x, y) in enumerate(
+    filings = "".join(circle(x, y, 8, (colour, pale(colour, 0.5), dark(colour, 0.15))[i % 3]) for i,
+                      (x, y) in enumerate(
         ((0, -46), (-13, -38), (13, -38), (0, -33), (-26, -28), (26, -28), (-11, -26), (12, -26), (54, 52), (-54, 52))))
     return (filings + path("M-36-18C-58 20-52 58-30 58h60C52 58 58 20 36-18z", bag)
             + line("M-36-18h72", pale(bag, 0.3), 13) + gear(0, 23, 23, colour, 8) + star(42, -50, 11, PAPER, 4, 0.25))
@@ -38,7 +40,8 @@ def _pole():
     return (line("M-56 60Q-20-30 50-60", BRASS, 6) + line("M-56 60l13-28", RED, 12) + line("M50-60V30", PAPER, 2)
             + "".join(circle(x, y, 4.5, dark(BRASS)) for x, y in ((-16, -9), (10, -35), (34, -52)))
             + circle(-27, 34, 15, TIN) + circle(-27, 34, 8, IRON) + line("M-27 34l14 12", PAPER, 4)
-            + circle(50, 8, 12, PAPER) + path("M38 8a12 12 0 0 1 24 0z", RED) + line("M50 28v12a7 7 0 0 1-14 0", TIN, 3.5))
+            + circle(50, 8, 12, PAPER) + path("M38 8a12 12 0 0 1 24 0z", RED)
+            + line("M50 28v12a7 7 0 0 1-14 0", TIN, 3.5))
 
 
 def _winch():
