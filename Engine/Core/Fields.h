@@ -93,6 +93,11 @@ public:
                                }});
     }
 
+    /// A field that the class reads itself, in `onRead`.
+    void readLater(std::string_view name) {
+        type.fields.push_back({name, [](Owner&, const Json&, const Reading&) {}});
+    }
+
     /// The field that is meant when content gives the class a lone value instead of a map.
     void shorthand(std::string_view fieldName) { type.shorthand = fieldName; }
 

@@ -55,10 +55,12 @@ struct Codec<std::optional<T>> {
     static Json write(const std::optional<T>& value) { return value ? toJson(*value) : Json(); }
 };
 
+/// In content, a lone text stands for a list of one.
 template <class T>
 struct Codec<std::vector<T>> {
     static void read(const Json& json, std::vector<T>& values, const Reading& reading) {
         values.clear();
+        if (reading.isAuthored && json.isString()) return values.push_back(fromJson<T>(json, reading));
         values.reserve(json.asArray().size());
         for (const Json& element : json.asArray()) values.push_back(fromJson<T>(element, reading));
     }
