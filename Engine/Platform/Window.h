@@ -6,15 +6,9 @@
 
 #include "Engine/Platform/Geometry.h"
 #include "Engine/Platform/Picture.h"
+#include "Engine/Platform/Resolution.h"
 
 namespace engine {
-
-struct Resolution {
-    int width = 0;
-    int height = 0;
-    int refreshRate = 0;  ///< Hertz.
-    auto operator<=>(const Resolution&) const = default;
-};
 
 /// The program's one window and the graphics card behind it. Its events are read with those of the other devices.
 class Window {
@@ -36,9 +30,9 @@ public:
     /// Switches the display to the nearest mode it has when the window fills it; otherwise resizes the window.
     void setMode(Resolution mode);
     void setFullScreen(bool isFullScreen);
+    /// Whether the display may dim and sleep when the player does nothing. It may at first.
+    void allowSleep(bool isAllowed);
 
-    /// True when the system has lost what `show` last drew, as it may when the window is uncovered.
-    [[nodiscard]] bool isDamaged() const;
     void show(const Geometry& geometry);
     /// Draws into a picture of the geometry's size and leaves the window as it is.
     [[nodiscard]] Picture capture(const Geometry& geometry);

@@ -25,7 +25,6 @@ struct Window::State {
     SdlPointer<SDL_Window> window;
     SdlPointer<SDL_Renderer> renderer;
     std::optional<TextureStore> textures;
-    bool isDamaged = true;
 };
 
 }  // namespace engine

@@ -1,0 +1,30 @@
+#include "Engine/Platform/LineBreaks.h"
+
+#include <linebreak.h>
+
+namespace engine {
+namespace {
+
+/// The library would let these start a line, which no Japanese or Chinese typesetter does.
+constexpr std::u32string_view neverFirst = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー～〜…‥»”";
+constexpr std::u32string_view neverLast = U"«“";
+
+}  // namespace
+
+void LineBreaks::find(std::u32string_view text) {
+    [[maybe_unused]] static const bool isReady = (init_linebreak(), true);
+    verdicts.resize(text.size());
+    if (text.empty()) return;
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), "zh", verdicts.data());
+    for (std::size_t next = 1; next < text.size(); ++next) {
+        const std::size_t last = text.find_last_not_of(U' ', next - 1);
+        const bool isOpen = last != std::u32string_view::npos && neverLast.find(text[last]) != neverLast.npos;
+        if (isOpen || neverFirst.find(text[next]) != neverFirst.npos) verdicts[next - 1] = LINEBREAK_NOBREAK;
+    }
+}
+
+bool LineBreaks::allowsBreakAfter(std::size_t index) const {
+    return verdicts[index] == LINEBREAK_ALLOWBREAK || verdicts[index] == LINEBREAK_MUSTBREAK;
+}
+
+}  // namespace engine
