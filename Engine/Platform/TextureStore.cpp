@@ -58,7 +58,7 @@ SdlPointer<SDL_Texture> TextureStore::create(Texture& texture) {
         const bool isVideo = texture.format == Texture::Format::Video;
         return allocate(isVideo ? SDL_PIXELFORMAT_IYUV : SDL_PIXELFORMAT_RGBA32, texture.width, texture.height);
     } catch (const std::runtime_error& error) {
-        log::error("{}", error.what());
+        logError("{}", error.what());
         return nullptr;
     }
 }

@@ -87,7 +87,7 @@ std::vector<Resolution> Window::displayModes() const {
 
 void Window::setMode(Resolution mode) {
     SDL_Window* window = state->window.get();
-    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0) {
+    if (!isFullScreen()) {
         SDL_SetWindowSize(window, mode.width, mode.height);
         return;
     }
@@ -95,6 +95,8 @@ void Window::setMode(Resolution mode) {
     SDL_SetWindowDisplayMode(window, &wanted);
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN);
 }
+
+bool Window::isFullScreen() const { return (SDL_GetWindowFlags(state->window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void Window::setFullScreen(bool isFullScreen) {
     SDL_SetWindowFullscreen(state->window.get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -29,6 +29,7 @@ public:
     [[nodiscard]] std::vector<Resolution> displayModes() const;
     /// Switches the display to the nearest mode it has when the window fills it; otherwise resizes the window.
     void setMode(Resolution mode);
+    [[nodiscard]] bool isFullScreen() const;
     void setFullScreen(bool isFullScreen);
     /// Whether the display may dim and sleep when the player does nothing. It may at first.
     void allowSleep(bool isAllowed);

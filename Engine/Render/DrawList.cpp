@@ -12,12 +12,9 @@ namespace {
 
 constexpr float mostStops = 8;
 
-/// Holds a value between two bounds; one that is not a number becomes the lower.
-float hold(float value, float low, float high) { return value > low ? std::min(value, high) : low; }
-
 Geometry::Rgba premultiplied(Color color) {
-    const float scale = hold(color.a, 0, 1) * 255;
-    const auto byte = [scale](float share) { return static_cast<std::uint8_t>(hold(share, 0, 1) * scale + 0.5F); };
+    const float scale = clamp01(color.a) * 255;
+    const auto byte = [scale](float share) { return static_cast<std::uint8_t>(clamp01(share) * scale + 0.5F); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
@@ -58,18 +55,18 @@ void DrawList::setTransform(const Affine& localToWorld) {
     localToScreen = view * localToWorld;
     const Vec2 across = localToScreen.xAxis;
     const Vec2 up = localToScreen.yAxis;
-    density = std::max(across.length(), up.length());
+    density = std::max(glm::length(across), glm::length(up));
     upright = std::min(across.x, up.y) > density * (1 - tolerance) && std::abs(across.y) < density * tolerance;
 }
 
 void DrawList::setClip(const std::optional<Rect>& worldArea) {
     if (!worldArea) return clipTo(viewArea.min, viewArea.max());
-    clipTo(view * worldArea->min, view * worldArea->max());
+    clipTo(view.point(worldArea->min), view.point(worldArea->max()));
 }
 
 void DrawList::clipTo(Vec2 low, Vec2 high) {
     const auto within = [end = viewArea.max()](Vec2 point, Vec2 start) {
-        return Vec2{std::round(hold(point.x, start.x, end.x)), std::round(hold(point.y, start.y, end.y))};
+        return Vec2(roundToInt(std::min(std::max(start.x, point.x), end.x)), roundToInt(std::min(std::max(start.y, point.y), end.y)));
     };
     const Vec2 corner = within(low, viewArea.min);
     clipArea = {corner, within(high, corner) - corner};
@@ -78,7 +75,7 @@ void DrawList::clipTo(Vec2 low, Vec2 high) {
 bool DrawList::mayShow(const Rect& area) const {
     const Vec2 across = localToScreen.xAxis * area.size.x;
     const Vec2 up = localToScreen.yAxis * area.size.y;
-    const Vec2 apart = (toScreen(area.center()) - clipArea.center()) * 2;
+    const Vec2 apart = (toScreen(area.center()) - clipArea.center()) * 2.0F;
     return std::abs(apart.x) < std::abs(across.x) + std::abs(up.x) + clipArea.size.x &&
            std::abs(apart.y) < std::abs(across.y) + std::abs(up.y) + clipArea.size.y;
 }
@@ -100,7 +97,7 @@ void DrawList::drawSprite(const Sprite& sprite, const Rect& area, Color color, c
 void DrawList::drawSliced(const Sprite& sprite, const Rect& area, Color color) {
     if (!sprite) return;
     const auto [left, bottom, right, top] = sprite.border();
-    const auto room = [](float length, float border) { return border > 0 ? hold(length / border, 0, 1) : 1; };
+    const auto room = [](float length, float border) { return border > 0 ? clamp01(length / border) : 1; };
     const float squeeze = std::min(room(area.size.x, left + right), room(area.size.y, bottom + top));
     const Cuts xs(area.min.x, area.size.x, sprite.size().x, left, right, squeeze);
     const Cuts ys(area.min.y, area.size.y, sprite.size().y, bottom, top, squeeze);
@@ -155,7 +152,7 @@ void DrawList::addFan(std::span<const Corner> corners, const std::shared_ptr<Tex
 Geometry::Vertex DrawList::toVertex(const Corner& corner) const {
     const Vec2 point = toScreen(corner.position);
     return {point.x, static_cast<float>(frame.height) - point.y, premultiplied(corner.color),
-            hold(corner.texturePoint.x, 0, 1), hold(1 - corner.texturePoint.y, 0, 1)};
+            clamp01(corner.texturePoint.x), clamp01(1 - corner.texturePoint.y)};
 }
 
 }  // namespace engine

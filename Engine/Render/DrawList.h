@@ -4,9 +4,8 @@
 #include <optional>
 #include <span>
 
-#include "Engine/Core/Affine.h"
 #include "Engine/Core/Color.h"
-#include "Engine/Core/Rect.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Platform/Geometry.h"
 
 namespace engine {
@@ -49,7 +48,7 @@ public:
     [[nodiscard]] float pixelsPerUnit() const { return density; }
     /// Whether the current transform only moves, and scales both axes alike.
     [[nodiscard]] bool isUpright() const { return upright; }
-    [[nodiscard]] Vec2 toScreen(Vec2 point) const { return localToScreen * point; }
+    [[nodiscard]] Vec2 toScreen(Vec2 point) const { return localToScreen.point(point); }
     /// False when the area is certainly outside the clip.
     [[nodiscard]] bool mayShow(const Rect& area) const;
 

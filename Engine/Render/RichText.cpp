@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
-#include "Engine/Core/Text.h"
+#include "Engine/Core/Strings.h"
 
 namespace engine {
 namespace {
@@ -13,8 +12,8 @@ constexpr std::size_t longestTag = 24;
 constexpr float largestSize = 1000;
 
 constexpr std::pair<std::string_view, std::string_view> colorNames[] = {
-    {"black", "#000"}, {"white", "#fff"},  {"grey", "#888"},   {"red", "#f00"}, {"green", "#080"},
-    {"blue", "#00f"},  {"yellow", "#ff0"}, {"orange", "#fa0"}, {"cyan", "#0ff"}};
+    {"black", "#000000"}, {"white", "#ffffff"},  {"grey", "#808080"},   {"red", "#ff0000"}, {"green", "#008000"},
+    {"blue", "#0000ff"},  {"yellow", "#ffff00"}, {"orange", "#ffa500"}, {"cyan", "#00ffff"}};
 
 /// The values of the open tags of one kind. Nested too deeply, a tag replaces the innermost.
 template <class T>
@@ -41,20 +40,19 @@ std::optional<Color> colorOf(std::string_view value) {
 std::optional<float> sizeOf(std::string_view value, float base) {
     const bool isShare = value.ends_with('%');
     if (isShare) value.remove_suffix(1);
-    float size = 0;
-    const char* end = value.data() + value.size();
-    if (std::from_chars(value.data(), end, size).ptr != end) return std::nullopt;
-    if (isShare) size *= base / 100;
+    const float size = parseFloat(value).value_or(0) * (isShare ? base / 100 : 1);
     return size > 0 && size <= largestSize ? std::optional(size) : std::nullopt;
 }
 
 struct Tags {
     explicit Tags(const TextStyle& style) : fonts(style.font), sizes(style.size), baseSize(style.size) {}
 
-    /// Obeys the tag that `rest` starts with and returns its length, or zero when it starts with none.
-    std::size_t read(std::string_view rest) {
+    /// Obeys the tag that `rest` starts with and takes it off. False when it starts with none.
+    bool take(std::string_view& rest) {
         const std::size_t end = rest.starts_with('<') ? rest.substr(0, longestTag).find('>') : rest.npos;
-        return end != rest.npos && obey(rest.substr(1, end - 1)) ? end + 1 : 0;
+        if (end == rest.npos || !obey(rest.substr(1, end - 1))) return false;
+        rest.remove_prefix(end + 1);
+        return true;
     }
 
     bool obey(std::string_view tag) {
@@ -88,12 +86,10 @@ struct Tags {
 void readRichText(std::string_view text, const TextStyle& style, std::vector<RichCharacter>& characters) {
     characters.clear();
     Tags tags(style);
-    for (std::size_t next = 0; next < text.size();) {
-        const std::size_t offset = next;
-        next += style.readsTags ? tags.read(text.substr(next)) : 0;
-        if (next != offset) continue;
-        const char32_t code = decodeUtf8(text, next);
-        characters.push_back({code, offset, tags.fonts.top(), tags.sizes.top(), tags.colors.top()});
+    for (std::string_view rest = text; !rest.empty();) {
+        if (style.readsTags && tags.take(rest)) continue;
+        const std::size_t offset = text.size() - rest.size();
+        characters.push_back({popCodePoint(rest), offset, tags.fonts.top(), tags.sizes.top(), tags.colors.top()});
     }
 }
 

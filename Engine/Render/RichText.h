@@ -20,7 +20,7 @@ struct RichCharacter {
 
 /// Replaces the contents of `characters` with those of a UTF-8 text.
 ///
-/// The tags are `<color=#rgb>` (or six or eight digits, or a common name), `<size=40>` (or `150%`) and `<b>`. They
+/// The tags are `<color=#rrggbb>` (or eight digits, or a common name), `<size=40>` (or `150%`) and `<b>`. They
 /// nest, and one left open lasts to the end, so a text can be shown while it is being typed. Anything else between
 /// angle brackets is ordinary text.
 void readRichText(std::string_view text, const TextStyle& style, std::vector<RichCharacter>& characters);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/Rect.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Render/RichText.h"
 #include "Engine/Render/Spelling.h"
 

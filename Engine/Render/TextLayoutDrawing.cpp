@@ -22,7 +22,7 @@ float rasterSize(float pixelSize) {
 
 void drawGlyph(DrawList& list, FontFace* face, char32_t code, Vec2 pen, float size, Color color) {
     const float pixelSize = size * list.pixelsPerUnit();
-    if (!(pixelSize >= 1) || !list.mayShow({pen - Vec2{size, size}, Vec2{size, size} * 3})) return;
+    if (!(pixelSize >= 1) || !list.mayShow({pen - size, Vec2(3 * size)})) return;
     Glyphs::Key key{face, code, rasterSize(pixelSize), 0};
     float unitsPerTexel = size / key.pixelSize;
     if (list.isUpright() && pixelSize <= largestExactSize) {
@@ -36,11 +36,10 @@ void drawGlyph(DrawList& list, FontFace* face, char32_t code, Vec2 pen, float si
 
     const Glyphs::Glyph& glyph = Glyphs::shared().find(key);
     if (!glyph.page) return;
-    const auto texels = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
-    const Vec2 extent = texels(glyph.width, glyph.height);
-    const Rect area{pen + texels(glyph.left, glyph.top - glyph.height) * unitsPerTexel, extent * unitsPerTexel};
-    const Vec2 corner = texels(glyph.x, Glyphs::pageSize - glyph.y - glyph.height);
-    list.drawTexture(glyph.page, area, color, {corner / Glyphs::pageSize, extent / Glyphs::pageSize});
+    const Vec2 extent = Vec2(glyph.width, glyph.height);
+    const Rect area{pen + Vec2(glyph.left, glyph.top - glyph.height) * unitsPerTexel, extent * unitsPerTexel};
+    const Vec2 corner = Vec2(glyph.x, Glyphs::pageSize - glyph.y - glyph.height);
+    list.drawTexture(glyph.page, area, color, {corner / Vec2(Glyphs::pageSize), extent / Vec2(Glyphs::pageSize)});
 }
 
 }  // namespace
@@ -53,7 +52,7 @@ void TextLayout::draw(DrawList& list, Vec2 corner, Color color, std::span<const 
             const RichCharacter& character = characters[index];
             const Cell& cell = cells[index];
             const CharacterPose pose = index < poses.size() ? poses[index] : CharacterPose{};
-            Color ink = character.color.value_or(Color{color.r, color.g, color.b, 1});
+            Color ink = character.color.value_or(color.withAlpha(1));
             ink.a *= color.a * pose.alpha;
             const float size = character.size * shrink;
             for (const Spelling::Piece& piece : std::span(cell.spelling.pieces).first(cell.spelling.count)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Codec.h"
+
 namespace engine {
 
 /// Decides which regional forms of the Han characters are drawn.
@@ -9,9 +11,9 @@ enum class TextLanguage { Japanese, English, French, SimplifiedChinese, Traditio
 [[nodiscard]] TextLanguage textLanguage();
 void setTextLanguage(TextLanguage language);
 
-enum class Font { Sans, Bold, Serif };
-enum class TextAlign { Left, Center, Right };
-enum class VerticalAlign { Top, Middle, Bottom };
+ENGINE_ENUM_CLASS(Font, Sans, Bold, Serif)
+ENGINE_ENUM_CLASS(TextAlign, Left, Center, Right)
+ENGINE_ENUM_CLASS(VerticalAlign, Top, Middle, Bottom)
 
 /// How a text is set. Its colour is not here, because changing that needs no new layout.
 struct TextStyle {
