@@ -10,7 +10,7 @@ namespace {
 bool encloses(const std::vector<Vec2>& polygon, Vec2 point) {
     bool isInside = false;
     Vec2 from = polygon.back();
-    for (const Vec2 to : polygon) {
+    for (const Vec2& to : polygon) {
         const bool straddles = (from.y > point.y) != (to.y > point.y);
         if (straddles && point.x < lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y))) isInside = !isInside;
         from = to;
@@ -54,7 +54,7 @@ Rect Collider::bounds() const {
     if (!points.empty()) {
         Vec2 low = points.front();
         Vec2 high = low;
-        for (const Vec2 point : points) {
+        for (const Vec2& point : points) {
             low = glm::min(low, point);
             high = glm::max(high, point);
         }

@@ -1,5 +1,7 @@
 #include "Engine/Render/Screen.h"
 
+#include <utility>
+
 #include "Engine/Core/Service.h"
 #include "Engine/Platform/Window.h"
 
