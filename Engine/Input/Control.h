@@ -2,11 +2,12 @@
 
 #include <variant>
 
+#include "Engine/Core/Codec.h"
 #include "Engine/Platform/DeviceEvent.h"
 
 namespace engine {
 
-enum class Device : std::uint8_t { Keyboard, Mouse, Touchscreen, Gamepad, VirtualMouse };
+ENGINE_ENUM_CLASS(Device, Keyboard, Mouse, Touchscreen, Gamepad, VirtualMouse)
 
 /// The controls of the pointing devices, other than the mouse's buttons.
 enum class PointerControl : std::uint8_t {

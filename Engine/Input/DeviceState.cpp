@@ -10,7 +10,7 @@ constexpr float innerDeadZone = 0.125F;
 constexpr float outerDeadZone = 0.925F;
 
 Vec2 withoutDeadZone(Vec2 tilt) {
-    const float reach = length(tilt);
+    const float reach = glm::length(tilt);
     if (reach <= innerDeadZone) return {};
     return tilt * (std::min(1.0F, (reach - innerDeadZone) / (outerDeadZone - innerDeadZone)) / reach);
 }

@@ -27,11 +27,9 @@ Vec2 valueOf(const Input& input, Button button) {
     return {input.button(button).value, 0};
 }
 
-float motorSpeed(float speed) { return speed > 0 ? std::min(speed, 1.0F) : 0; }
-
 }  // namespace
 
-Input::Input() : Service(Phase::Input) {
+Input::Input() {
     using enum PointerControl;
     actions.point.bind({MousePosition, TouchPosition, VirtualMousePosition});
     actions.click.bind({MouseButton::Left, TouchPress, VirtualMouseButton});
@@ -56,18 +54,18 @@ Vec2 Input::read(const Control& control) const {
 void Input::moveVirtualMouse(Vec2 position) {
     virtualMouse.position = position;
     if (currentPointer.button.isDown() && currentPointer.device != Device::VirtualMouse) return;
-    currentPointer.device = Device::VirtualMouse;
-    currentPointer.isPresent = true;
+    pointWith(Device::VirtualMouse);
     currentPointer.position = actions.point.read(*this, Device::VirtualMouse);
 }
 
-void Input::setMotorSpeeds(float low, float high) { service<Devices>().rumble = {motorSpeed(low), motorSpeed(high)}; }
+void Input::setMotorSpeeds(float low, float high) { service<Devices>().rumble = {clamp01(low), clamp01(high)}; }
 
 void Input::beginTextInput(const Rect& screenArea) { service<Devices>().textInputArea = screenArea; }
 
 void Input::endTextInput() { service<Devices>().textInputArea.reset(); }
 
-void Input::update() {
+void Input::onPhase(Phase phase) {
+    if (phase != Phase::input) return;
     Devices& devices = service<Devices>();
     advance(devices.pending, devices.textInputArea.has_value());
     virtualMouse.button.advance(virtualMouse.press.read(*this).x);
@@ -82,19 +80,20 @@ void Input::update() {
 }
 
 void Input::choosePointerDevice() {
-    const auto follow = [this](Device device) {
-        currentPointer.device = device;
-        currentPointer.isPresent = true;
-    };
     if (!touches().empty() && touches().front().phase == TouchPhase::Began) {
-        follow(Device::Touchscreen);
+        pointWith(Device::Touchscreen);
     } else if (virtualMouse.button.wentDown()) {
-        follow(Device::VirtualMouse);
+        pointWith(Device::VirtualMouse);
     } else if (wasMouseUsed()) {
-        follow(Device::Mouse);
+        pointWith(Device::Mouse);
     } else if (currentPointer.device == Device::Touchscreen) {
         currentPointer.isPresent = false;
     }
+}
+
+void Input::pointWith(Device device) {
+    currentPointer.isPresent = true;
+    if (std::exchange(currentPointer.device, device) != device) onPointerDeviceChanged.raise(device);
 }
 
 }  // namespace engine

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
-#include "Engine/Core/Rect.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Service.h"
 #include "Engine/Input/DeviceState.h"
 #include "Engine/Input/InputAction.h"
@@ -63,13 +62,17 @@ public:
 
     InterfaceActions actions;
     VirtualMouse virtualMouse;
+    Event<Device> onPointerDeviceChanged;
 
 private:
-    void update() override;
+    void onPhase(Phase phase) override;
     void choosePointerDevice();
+    void pointWith(Device device);
 
     Pointer currentPointer;
     ButtonState submit;
 };
+
+inline Input& input() { return service<Input>(); }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ Vec2 InputAction::read(const Input& input, std::optional<Device> device) const {
         Vec2 value = input.read(control);
         if (composite) value = {composite(value.x), 0};
         for (const InputProcessor& process : processors) value = process(value, source);
-        if (length(value) > length(longest)) longest = value;
+        if (glm::length(value) > glm::length(longest)) longest = value;
     }
     return longest;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "Engine/Core/Vec2.h"
+#include "Engine/Core/Math.h"
 
 namespace engine {
 

@@ -113,9 +113,6 @@ void noteWindow(const SDL_Event& event, WindowNews& news) {
     } else if (event.type == SDL_APP_DIDENTERFOREGROUND || change == SDL_WINDOWEVENT_RESTORED ||
                change == SDL_WINDOWEVENT_MAXIMIZED || change == SDL_WINDOWEVENT_FOCUS_GAINED) {
         news.isMinimised = false;
-        news.needsRedraw = true;
-    } else if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        news.needsRedraw = true;
     }
 }
 

@@ -9,7 +9,6 @@ namespace engine {
 struct WindowNews {
     bool isQuitAsked = false;  ///< By the close button, SIGINT or SIGTERM.
     bool isMinimised = false;  ///< Whether it is minimised or in the background now.
-    bool needsRedraw = false;  ///< It was resized, uncovered or restored.
 };
 
 /// Serves `Devices` from the real keyboard, mouse, touch screen and gamepads. Make it after the window. Any number of

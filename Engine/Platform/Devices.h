@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/Rect.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Service.h"
 #include "Engine/Platform/DeviceEvent.h"
 

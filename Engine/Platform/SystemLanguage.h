@@ -2,27 +2,13 @@
 
 #include <string_view>
 
-#include "Engine/Core/Enum.h"
+#include "Engine/Core/Codec.h"
 
 namespace engine {
 
 /// The language a machine is set to. The names are stored in the player's settings.
-enum class SystemLanguage {
-    English,
-    Japanese,
-    French,
-    ChineseSimplified,
-    ChineseTraditional,
-    German,
-    Italian,
-    Korean,
-    Portuguese,
-    Russian,
-    Spanish,
-    Unknown
-};
-ENGINE_ENUM(SystemLanguage, English, Japanese, French, ChineseSimplified, ChineseTraditional, German, Italian, Korean,
-            Portuguese, Russian, Spanish, Unknown)
+ENGINE_ENUM_CLASS(SystemLanguage, English, Japanese, French, ChineseSimplified, ChineseTraditional, German, Italian,
+                  Korean, Portuguese, Russian, Spanish, Unknown)
 
 /// The language of a locale such as "ja" "JP". Chinese is Traditional in Taiwan, Hong Kong and Macao.
 SystemLanguage languageOfLocale(std::string_view language, std::string_view country);
