@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Engine/Input/Input.h"
+
+namespace Kelvara::tolvane {
+
+/// For windows with a scrolling list that the D-pad can walk, rows out of view included. The component lies on or
+/// above the scroll view.
+class ICheckActiveForward {
+public:
+    /// Whether the window is in front, so that its list may be walked.
+    virtual bool checkActiveForward() = 0;
+    /// The D-pad has selected a row of the list; the window scrolls it into view before returning.
+    virtual void updateSelection(engine::MoveDirection dir) = 0;
+
+protected:
+    ~ICheckActiveForward() = default;
+};
+
+}  // namespace Kelvara::tolvane
