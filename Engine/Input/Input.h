@@ -6,10 +6,9 @@
 #include "Engine/Core/Service.h"
 #include "Engine/Input/DeviceState.h"
 #include "Engine/Input/InputAction.h"
+#include "Engine/Input/MoveDirection.h"
 
 namespace engine {
-
-enum class MoveDirection : std::uint8_t { Left, Up, Right, Down, None };
 
 /// A mouse that exists only in software, for players with a gamepad. `VirtualCursor` drives it.
 struct VirtualMouse {

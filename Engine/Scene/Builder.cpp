@@ -88,11 +88,16 @@ void Builder::addMember(Object& object, const Json::Member& member) {
     for (const Json& values : value.asArray()) addComponent(object, *type, values);
 }
 
-void Builder::addComponent(Object& object, const TypeInfo& type, const Json& values) {
+Component& Builder::attach(Object& object, const TypeInfo& type) {
     Component& component = *object.componentList.emplace_back(static_cast<Component*>(type.create().release()));
     component.setLife(object.life());
     component.owningObject = &object;
     component.typeInfo = &type;
+    return component;
+}
+
+void Builder::addComponent(Object& object, const TypeInfo& type, const Json& values) {
+    Component& component = attach(object, type);
     component.writtenAt = values.origin;
     unread.push_back({&component, &values});
 }

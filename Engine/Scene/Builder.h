@@ -24,6 +24,8 @@ public:
     static std::unique_ptr<Object> copy(const Object& original);
     /// Puts a built object into a loaded scene and wakes it.
     static Ref<Object> place(std::unique_ptr<Object> object, const Ref<Object>& parent);
+    /// Gives an object that is being read a component that its description lacks, with its fields as constructed.
+    static Component& attach(Object& object, const TypeInfo& type);
 
 private:
     std::unique_ptr<Object> create(const Json& description);
