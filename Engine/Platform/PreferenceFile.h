@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+/// The database under the preference store: one table of keys and values, readable by its owner only.
+class PreferenceFile {
+public:
+    using Value = std::variant<std::int64_t, double, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    explicit PreferenceFile(std::filesystem::path path);
+
+    /// Opens or creates the file and returns all it holds. A damaged file is logged, set aside under another name
+    /// and replaced by an empty one. Throws when the file is sound but cannot be used.
+    Values open();
+
+    /// Writes all of `changes` durably, or throws and writes none.
+    void write(const Values& changes);
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+    };
+
+    Values connectAndRead();
+    std::filesystem::path setAside();
+
+    std::filesystem::path _path;
+    std::unique_ptr<sqlite3, Closer> _database;
+};
+
+}  // namespace engine

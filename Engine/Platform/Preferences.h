@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "Engine/Core/Service.h"
+#include "Engine/Platform/DataFolder.h"
+#include "Engine/Platform/PreferenceFile.h"
+
+namespace engine {
+
+/// Texts and numbers that outlast the application, by key. Reading and writing touch only memory; changes reach the
+/// disk within a second, when the application is paused or ends, and on `flush`.
+class Preferences final : public Service {
+public:
+    static constexpr std::string_view fileName = "preferences.db";
+
+    /// Throws a message fit for the player when the folder cannot be used, or another copy of the game is using it.
+    explicit Preferences(std::filesystem::path dataFolder);
+    ~Preferences() override;
+
+    bool has(std::string_view key) const { return _values.contains(key); }
+
+    // A key that is absent, or holds something its reader cannot use, gives the fallback.
+    std::string getString(std::string_view key, std::string fallback = {}) const;
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+
+    void setString(std::string_view key, std::string value) { set(key, std::move(value)); }
+    void setInt(std::string_view key, int value) { set(key, std::int64_t{value}); }
+    void setFloat(std::string_view key, float value) { set(key, double{value}); }
+
+    /// Writes every change in one durable transaction. When that fails it logs why, leaves the disk as it was, tries
+    /// again later by itself, and returns false.
+    bool flush();
+
+    void onPhase(Phase phase) override;
+    void onPause(bool) override { flush(); }
+
+private:
+    template <class Kind>
+    const Kind* find(std::string_view key) const;
+    void set(std::string_view key, PreferenceFile::Value value);
+
+    DataFolder _folder;
+    PreferenceFile _file;
+    PreferenceFile::Values _values;
+    PreferenceFile::Values _unflushed;
+    std::optional<std::int64_t> _flushTick;  ///< When the next flush is due; set by the first frame after a change.
+    std::string _lastFailure;                ///< A disk that stays full is logged once, not twice a second.
+};
+
+inline Preferences& preferences() { return service<Preferences>(); }
+
+}  // namespace engine
