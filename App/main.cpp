@@ -1,0 +1,70 @@
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "App/Arguments.h"
+#include "App/MainLoop.h"
+#include "Engine/Core/Content.h"
+#include "Engine/Platform/DevicePump.h"
+#include "Engine/Platform/Preferences.h"
+#include "Engine/Render/Glyphs.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Scene/Application.h"
+#include "Engine/Scene/Scenes.h"
+
+namespace Kelvara::tolvane {
+namespace {
+
+constexpr int exitForWrongUse = 2;
+constexpr engine::Color ink{0x17 / 255.0F, 0x1a / 255.0F, 0x2e / 255.0F, 1};
+
+std::filesystem::path contentFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Content";
+}
+
+void play(const Arguments& arguments) {
+    using namespace engine;
+    // The window outlives the application, but opens only once everything else that can stop the game has worked.
+    std::optional<Window> window;
+    Application application;
+    provide<Preferences>(arguments.dataFolder.empty() ? DataFolder::standardPath("tolvane") : arguments.dataFolder);
+    content().mount(contentFolder());
+    Glyphs::shared().face(Font::Sans, textLanguage());
+
+    window.emplace("TOLVANE", arguments.isWindowed ? Window::Kind::Windowed : Window::Kind::FullScreen);
+    Screen::attach(*window, arguments.isWindowed);
+    service<Renderer>().borderColor = ink;
+    DevicePump pump;
+
+    scenes().load(0);
+    runMainLoop(application, *window, pump);
+}
+
+void run(const Arguments& arguments) {
+    if (arguments.wantsHelp) {
+        fmt::print("{}", Arguments::usage);
+    } else if (arguments.wantsVersion) {
+        fmt::print("TOLVANE {}\n", engine::Application::version());
+    } else {
+        play(arguments);
+    }
+}
+
+}  // namespace
+}  // namespace Kelvara::tolvane
+
+int main(int count, char** words) {
+    using namespace Kelvara::tolvane;
+    try {
+        run(Arguments::parse({words + 1, words + count}));
+        return EXIT_SUCCESS;
+    } catch (const Arguments::Mistake& mistake) {
+        fmt::print(stderr, "tolvane: {}\n\n{}", mistake.what(), Arguments::usage);
+        return exitForWrongUse;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tolvane: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Content.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Scene/Application.h"
+#include "Engine/Scene/Scenes.h"
+
+namespace engine {
+
+/// A screen of 320 by 180 with a camera that gives ten pixels to a world unit, and two pieces of art one world unit
+/// across: "test/white", and "test/flag", which is red at the upper left, green at the upper right, and blue below.
+class Studio : public testing::Test {
+protected:
+    using Rgb = std::array<int, 3>;
+    static constexpr Rgb black{0, 0, 0}, white{255, 255, 255}, red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255};
+
+    Studio() {
+        provide<Clock, SimulatedClock>();
+        Screen::setResolution({320, 180, 60});
+        paint("white.png", [](int, int) { return white; });
+        paint("flag.png", [](int x, int y) { return y >= side / 2 ? blue : x < side / 2 ? red : green; });
+        content().mount(folder, Json::parse(R"({"art": {
+            "test/white": {"file": "white.png", "width": 225, "height": 225},
+            "test/flag": {"file": "flag.png", "width": 225, "height": 225, "border": [20, 20, 20, 20]},
+            "test/lost": {"file": "lost.png", "width": 450, "height": 225, "pivot": [0, 0]}}})"));
+    }
+
+    ~Studio() override { std::filesystem::remove_all(folder); }
+
+    /// Replaces the scene by the camera and these objects.
+    void stage(const std::string& objects) {
+        content().addDocument("scene", "stage", Json::parse(R"([{"name": "Camera", "Camera": 9}, )" + objects + "]"));
+        scenes().load("stage");
+        application.simulate();
+    }
+
+    template <class T>
+    static T& find(std::string_view name) {
+        return *scenes().find(name)->get<T>();
+    }
+
+    static Picture shoot() { return service<Renderer>().screenshot(); }
+
+    /// The colour at a point of the world.
+    static Rgb seen(const Picture& picture, Vec2 point) {
+        const auto pixel = picture.at(picture.width / 2 + saturate(point.x * 10), picture.height / 2 - saturate(point.y * 10));
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+
+    Application application;
+
+private:
+    static constexpr int side = 32;
+
+    void paint(const char* name, Rgb (*colorAt)(int x, int y)) const {
+        Picture picture{side, side};
+        for (int index = 0; index < side * side; ++index) {
+            for (const int channel : colorAt(index % side, index / side)) picture.pixels.push_back(saturate<std::uint8_t>(channel));
+            picture.pixels.push_back(255);
+        }
+        picture.savePng(folder / name);
+    }
+
+    std::filesystem::path folder = testing::TempDir() + "studio" + std::to_string(getpid());
+};
+
+}  // namespace engine
