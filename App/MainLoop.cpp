@@ -35,9 +35,9 @@ void runMainLoop(engine::Application& application, engine::Window& window, engin
         if (news.isQuitAsked) return;
         if (news.isMinimised) continue;
 
-        if (news.needsRedraw) engine::Screen::followWindow();
+        if (window.isDamaged()) engine::Screen::followWindow();
         application.frame();
-        engine::service<engine::Renderer>().present(window, news.needsRedraw);
+        engine::service<engine::Renderer>().present(window);
         pacer.waitForNextFrame();
     }
 }

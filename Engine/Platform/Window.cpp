@@ -6,10 +6,6 @@
 
 #include "Engine/Platform/WindowState.h"
 
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace engine {
 namespace {
 
@@ -34,6 +30,15 @@ bool hasNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && (wanted == nullptr || driver != wanted);
 }
 
+int noteDamage(void* isDamaged, SDL_Event* event) {
+    if (event->type != SDL_WINDOWEVENT) return 0;
+    const int change = event->window.event;
+    if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED || change == SDL_WINDOWEVENT_RESTORED) {
+        *static_cast<bool*>(isDamaged) = true;
+    }
+    return 0;
+}
+
 }  // namespace
 
 Window::State::Video::Video(Kind kind) {
@@ -46,9 +51,7 @@ Window::State::Video::Video(Kind kind) {
 Window::State::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const std::string& title, Kind kind) {
-#if __has_feature(address_sanitizer)
-    const __lsan::ScopedDisabler driverLeaksOnce;
-#endif
+    const InsideDriver insideDriver{};
     state = std::make_unique<State>(kind);
     if (kind != Kind::Offscreen && hasNoDisplay()) {
         throw std::runtime_error("There is no display to open a window on. Start the game from a desktop session.");
@@ -61,9 +64,10 @@ Window::Window(const std::string& title, Kind kind) {
     if (!state->renderer) throwSdlError("Cannot draw with OpenGL");
     state->textures.emplace(state->renderer.get());
     SDL_SetWindowMinimumSize(state->window.get(), smallestSize.width, smallestSize.height);
+    SDL_AddEventWatch(noteDamage, &state->isDamaged);
 }
 
-Window::~Window() = default;
+Window::~Window() { SDL_DelEventWatch(noteDamage, &state->isDamaged); }
 
 Resolution Window::mode() const {
     SDL_DisplayMode display{};

@@ -34,6 +34,8 @@ public:
     /// Whether the display may dim and sleep when the player does nothing. It may at first.
     void allowSleep(bool isAllowed);
 
+    /// True when the system has lost what `show` last drew, as it may when the window is uncovered or resized.
+    [[nodiscard]] bool isDamaged() const;
     void show(const Geometry& geometry);
     /// Draws into a picture of the geometry's size and leaves the window as it is.
     [[nodiscard]] Picture capture(const Geometry& geometry);

@@ -40,12 +40,17 @@ void Window::State::draw(const Geometry& geometry) {
     }
 }
 
+bool Window::isDamaged() const { return state->isDamaged; }
+
 void Window::show(const Geometry& geometry) {
+    const InsideDriver insideDriver{};
+    state->isDamaged = false;
     state->draw(geometry);
     SDL_RenderPresent(state->renderer.get());
 }
 
 Picture Window::capture(const Geometry& geometry) {
+    const InsideDriver insideDriver{};
     SDL_Renderer* renderer = state->renderer.get();
     const SdlPointer<SDL_Texture> target(
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, geometry.width, geometry.height));

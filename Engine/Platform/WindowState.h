@@ -6,7 +6,18 @@
 #include "Engine/Platform/TextureStore.h"
 #include "Engine/Platform/Window.h"
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine {
+
+/// While one exists, the leak checker looks away: the graphics driver keeps a little when it starts and first draws.
+struct [[maybe_unused]] InsideDriver {
+#if __has_feature(address_sanitizer)
+    __lsan::ScopedDisabler leakCheck;
+#endif
+};
 
 /// What the source files of `Window` share. The members are in the order in which they must be made.
 struct Window::State {
@@ -25,6 +36,7 @@ struct Window::State {
     SdlPointer<SDL_Window> window;
     SdlPointer<SDL_Renderer> renderer;
     std::optional<TextureStore> textures;
+    bool isDamaged = true;
 };
 
 }  // namespace engine

@@ -41,9 +41,9 @@ void Renderer::drawView(const Camera& camera) {
     list.expose(camera.exposure);
 }
 
-bool Renderer::present(Window& window, bool isWindowDamaged) {
+bool Renderer::present(Window& window) {
     const Geometry& frame = compose();
-    if (frame == shown && !isWindowDamaged) return false;
+    if (frame == shown && !window.isDamaged()) return false;
     shown = frame;
     window.show(shown);
     return true;

@@ -22,7 +22,7 @@ public:
     const Geometry& compose();
 
     /// Shows the frame, unless the window shows the very same already and has not lost it. Says whether it drew.
-    bool present(Window& window, bool isWindowDamaged);
+    bool present(Window& window);
 
     /// The frame as it stands, at the size of the `Screen`. For a run without a window: it needs no display.
     Picture screenshot();

@@ -98,11 +98,10 @@ TEST_F(RendererTest, OnlyAChangedFrameIsDrawnAgain) {
     stage(R"({"name": "Cart", "SpriteRenderer": "test/flag"}, {"name": "Sign", "WorldText": {"text": "1", "size": 500}},
              {"name": "Unseen", "position": [50, 0], "SpriteRenderer": "test/white"})");
     Window window("", Window::Kind::Offscreen);
-    const auto draws = [&](bool isDamaged = false) { return service<Renderer>().present(window, isDamaged); };
+    const auto draws = [&] { return service<Renderer>().present(window); };
     EXPECT_TRUE(draws());
     scenes().find("Unseen")->offset.x += 1;
     EXPECT_FALSE(draws());
-    EXPECT_TRUE(draws(true));
     scenes().find("Cart")->offset.x += 0.01F;
     EXPECT_TRUE(draws());
     find<WorldText>("Sign").text = "2";
