@@ -5,9 +5,10 @@
 namespace engine {
 namespace {
 
-/// The library would let these start a line, which no Japanese or Chinese typesetter does.
-constexpr std::u32string_view neverFirst = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー～〜…‥»”";
-constexpr std::u32string_view neverLast = U"«“";
+/// The library would let these start a line, which no typesetter does.
+constexpr std::u32string_view neverFirst = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー～〜…‥»";
+/// French sets a space after this, and does not break there.
+constexpr char32_t openingQuote = U'«';
 
 }  // namespace
 
@@ -15,10 +16,10 @@ void LineBreaks::find(std::u32string_view text) {
     [[maybe_unused]] static const bool isReady = (init_linebreak(), true);
     verdicts.resize(text.size());
     if (text.empty()) return;
-    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), "zh", verdicts.data());
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, verdicts.data());
     for (std::size_t next = 1; next < text.size(); ++next) {
         const std::size_t last = text.find_last_not_of(U' ', next - 1);
-        const bool isOpen = last != std::u32string_view::npos && neverLast.find(text[last]) != neverLast.npos;
+        const bool isOpen = last != std::u32string_view::npos && text[last] == openingQuote;
         if (isOpen || neverFirst.find(text[next]) != neverFirst.npos) verdicts[next - 1] = LINEBREAK_NOBREAK;
     }
 }

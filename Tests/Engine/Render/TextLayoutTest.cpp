@@ -42,6 +42,7 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachLanguageAllows) {
         {"mmmmm", 3, "mmm|mm"},
         {"Et alors ? Rien", 3.8F, "Et |alors ? |Rien"},
         {"il dit « jamais »", 4.5F, "il dit |« jamais »"},
+        {"tour de l’eau", 5, "tour de |l’eau"},
         {"雨が降る。時計", 4, "雨が降|る。時計"},
         {"あれはちょっと", 4, "あれは|ちょっと"},
         {"そのメーター", 3, "その|メー|ター"},
