@@ -20,9 +20,9 @@ float bounceOut(float t) {
 }
 
 /// Every other form is this one mirrored. The two-sided forms swing wider, since each half has half the time.
-float easeIn(Family family, Form form, float t) {
+float easeIn(Family family, Form form, float t, float overshoot) {
     const float period = form == Form::inOut ? 0.45F : 0.3F;
-    const float overshoot = form == Form::inOut ? 1.70158F * 1.525F : 1.70158F;
+    if (form == Form::inOut) overshoot *= 1.525F;
     switch (family) {
         case Family::sine: return 1 - std::cos(t * pi / 2);
         case Family::quad: return t * t;
@@ -41,14 +41,19 @@ float easeIn(Family family, Form form, float t) {
 }  // namespace
 
 float ease(Ease curve, float t) {
-    t = clamp01(t);
+    constexpr float usualOvershoot = 1.70158F;
+    return easeUnclamped(curve, clamp01(t), usualOvershoot);
+}
+
+float easeUnclamped(Ease curve, float t, float overshoot) {
     if (curve == Ease::Linear || t == 0 || t == 1) return t;
     const int index = static_cast<int>(curve) - static_cast<int>(Ease::InSine);
     const auto family = static_cast<Family>(index / formCount);
     const auto form = static_cast<Form>(index % formCount);
-    if (form == Form::in) return easeIn(family, form, t);
-    if (form == Form::out) return 1 - easeIn(family, form, 1 - t);
-    return t < 0.5F ? easeIn(family, form, 2 * t) / 2 : 1 - easeIn(family, form, 2 - 2 * t) / 2;
+    const auto in = [=](float u) { return easeIn(family, form, u, overshoot); };
+    if (form == Form::in) return in(t);
+    if (form == Form::out) return 1 - in(1 - t);
+    return t < 0.5F ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
 }
 
 }  // namespace engine

@@ -13,4 +13,7 @@ ENGINE_ENUM_CLASS(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InO
 /// The curve's value at `t`: exactly 0 up to 0 and exactly 1 from 1 on.
 float ease(Ease curve, float t);
 
+/// The same, running on past both ends, and with a choice of how far the Back curves overshoot.
+float easeUnclamped(Ease curve, float t, float overshoot);
+
 }  // namespace engine

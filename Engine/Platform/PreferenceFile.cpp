@@ -1,0 +1,153 @@
+#include "Engine/Platform/PreferenceFile.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <utility>
+
+#include "Engine/Core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+/// The file's own content is at fault, rather than the disk or its permissions.
+struct Damage : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Our statements are fixed, so one that the database rejects has met a table that is not ours.
+int checked(sqlite3* database, int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+    const std::string reason = sqlite3_errmsg(database);
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damage(reason);
+    throw std::runtime_error(reason);
+}
+
+void execute(sqlite3* database, const char* sql) {
+    checked(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : _database(database) {
+        checked(database, sqlite3_prepare_v2(database, sql, -1, &_handle, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(_handle); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(int index, std::int64_t value) { checked(_database, sqlite3_bind_int64(_handle, index, value)); }
+    void bind(int index, double value) { checked(_database, sqlite3_bind_double(_handle, index, value)); }
+    void bind(int index, const std::string& value) {
+        checked(_database, sqlite3_bind_text64(_handle, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    /// Runs on to the next row; false when there is none.
+    bool step() { return checked(_database, sqlite3_step(_handle)) == SQLITE_ROW; }
+
+    std::string text(int column) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_handle, column));
+        if (bytes == nullptr) return {};
+        return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(_handle, column))};
+    }
+
+    PreferenceFile::Value value(int column) const {
+        switch (sqlite3_column_type(_handle, column)) {
+            case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(_handle, column)};
+            case SQLITE_FLOAT: return sqlite3_column_double(_handle, column);
+            default: return text(column);
+        }
+    }
+
+private:
+    sqlite3* _database;
+    sqlite3_stmt* _handle = nullptr;
+};
+
+/// The database gives its side files the permissions of the main one, so that one has to be private from the start.
+void createPrivately(const fs::path& path) {
+    constexpr mode_t ownerOnly = S_IRUSR | S_IWUSR;
+    if (const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly); file >= 0) close(file);
+    if (fs::is_regular_file(path)) chmod(path.c_str(), ownerOnly);
+}
+
+void checkIntegrity(sqlite3* database) {
+    Statement check(database, "PRAGMA integrity_check(1)");
+    if (check.step() && check.text(0) != "ok") throw Damage(check.text(0));
+}
+
+}  // namespace
+
+void PreferenceFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+
+PreferenceFile::PreferenceFile(fs::path path) : _path(std::move(path)) {}
+
+PreferenceFile::Values PreferenceFile::open() {
+    try {
+        return connectAndRead();
+    } catch (const Damage& damage) {
+        const fs::path kept = setAside();
+        logError("{} is damaged ({}) and was set aside as {}", _path.string(), damage.what(), kept.filename().string());
+        return connectAndRead();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("Cannot keep saves in {}: {}.", _path.string(), error.what()));
+    }
+}
+
+void PreferenceFile::write(const Values& changes) {
+    sqlite3* database = _database.get();
+    try {
+        execute(database, "BEGIN IMMEDIATE");
+        for (const auto& [key, value] : changes) {
+            Statement insert(database, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
+            insert.bind(1, key);
+            std::visit([&insert](const auto& held) { insert.bind(2, held); }, value);
+            insert.step();
+        }
+        execute(database, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+PreferenceFile::Values PreferenceFile::connectAndRead() {
+    createPrivately(_path);
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(_path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    _database.reset(database);
+    checked(database, result);
+
+    checkIntegrity(database);
+    execute(database,
+            "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+            "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+
+    Values values;
+    Statement rows(database, "SELECT key, value FROM preferences");
+    while (rows.step()) values.emplace(rows.text(0), rows.value(1));
+    return values;
+}
+
+fs::path PreferenceFile::setAside() {
+    // Closing would fold the write-ahead log into the damaged file and delete it; it may hold the newest save.
+    sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    _database.reset();
+
+    std::string kept;
+    int number = 0;
+    do kept = fmt::format("{}.damaged-{}", _path.string(), ++number);
+    while (fs::exists(kept));
+
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (const fs::path file = _path.string() + suffix; fs::exists(file)) fs::rename(file, kept + suffix);
+    }
+    return kept;
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "Scripts/Base/GateKeeper.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Platform/Preferences.h"
+#include "Engine/Scene/Application.h"
+
+namespace Kelvara::tolvane {
+namespace {
+
+/// Keeps an unreadable save where the next save won't overwrite it. The key comes from the text itself, so each
+/// damaged save is kept once and none replaces another.
+void keepDamagedSave(const std::string& sealed, std::string_view reason) {
+    namespace crypto = engine::crypto;
+    const std::string key = GateKeeper::configuration().playDataLocalKey + "_damaged_" +
+                            crypto::toHex(crypto::hash(crypto::HashKind::SHA256, sealed));
+    engine::preferences().setString(key, sealed);
+    engine::logError("The save cannot be read ({}). It is kept under \"{}\".", reason, key);
+}
+
+/// The stored document, with the play, brought up to date, as its current one.
+PlayerDataSet documentWith(PlayDataSet& play) {
+    play.saveScriptAllGlobalVal();
+    play.updateTimeUpdate();
+    PlayerDataSet document = GateKeeper::loadAll();
+    document.currentPlayData = play;
+    return document;
+}
+
+}  // namespace
+
+std::string GateKeeper::sealDocument(const PlayerDataSet& document) {
+    return encryptAES(engine::toJson(document).text(), configuration().playDataKey);
+}
+
+PlayerDataSet GateKeeper::unsealDocument(std::string_view sealed) {
+    const auto json = engine::Json::parse(decryptAES(sealed, configuration().playDataKey));
+    if (!json.isObject()) json.fail("expected a save document");
+    return engine::fromJson<PlayerDataSet>(json);
+}
+
+std::string GateKeeper::createEmptyPlayDataCode() { return sealDocument({}); }
+
+std::string GateKeeper::loadAllDataCode() { return engine::preferences().getString(configuration().playDataLocalKey); }
+
+PlayerDataSet GateKeeper::loadAll() {
+    const std::string sealed = loadAllDataCode();
+    if (sealed.empty()) {
+        engine::logInfo("No save data was found in the preference store.");
+        return {};
+    }
+    try {
+        return unsealDocument(sealed);
+    } catch (const std::runtime_error& error) {
+        keepDamagedSave(sealed, error.what());
+        return {};
+    }
+}
+
+PlayDataSet GateKeeper::loadCurrentPlay() {
+    PlayDataSet play = loadAll().currentPlayData.value_or(PlayDataSet());
+    play.loadScriptAllGlobalVal();
+    return play;
+}
+
+bool GateKeeper::loadIsIntroPlay() { return loadAll().isIntroPlay; }
+
+void GateKeeper::saveAll(PlayerDataSet& document, bool isLocalOnly) {
+    const bool isForCloud = !isLocalOnly && document.isCloudBackupOn();
+    document.lastSaveAppVer = engine::Application::version();
+    if (isForCloud) document.cloudLastUpdateDT = engine::Time::utcNow();
+    const std::string sealed = sealDocument(document);
+    engine::preferences().setString(configuration().playDataLocalKey, sealed);
+}
+
+void GateKeeper::saveCurrentPlay(PlayDataSet& play) {
+    PlayerDataSet document = documentWith(play);
+    saveAll(document);
+}
+
+void GateKeeper::saveNow() { engine::preferences().flush(); }
+
+void GateKeeper::saveToSaveSlot(PlayDataSet& play, int slotIndex, int chapter) {
+    play.lastSlotSave_DT = engine::Time::utcNow();
+    play.lastSlotSave_capter = chapter;
+    PlayerDataSet document = documentWith(play);
+    if (const auto slot = static_cast<std::size_t>(slotIndex); slot < document.playDatas.size())
+        document.playDatas[slot] = play;
+    else
+        document.playDatas.push_back(play);
+    saveAll(document);
+}
+
+void GateKeeper::saveIsIntroPlay(bool isPlayed) {
+    PlayerDataSet document = loadAll();
+    document.isIntroPlay = isPlayed;
+    saveAll(document, true);
+}
+
+}  // namespace Kelvara::tolvane

@@ -1,0 +1,60 @@
+#include "Scripts/Base/PlayDataSet.h"
+
+#include <span>
+
+#include "Engine/Core/Time.h"
+#include "Engine/Script/Variables.h"
+#include "Scripts/Base/GateKeeper.h"
+
+namespace Kelvara::tolvane {
+namespace {
+
+constexpr float wholePercent = 100;
+constexpr int statusEmpty = -1;
+constexpr int statusWell = 1;
+constexpr int statusWorn = 2;
+constexpr int statusStiff = 3;
+
+/// The entry for the upgrade level that a global holds; the first entry for a level outside the table.
+float upgradeValue(std::span<const int> table, std::string_view global) {
+    const auto level = static_cast<std::size_t>(engine::globals().get<int>(global));
+    return static_cast<float>(table[level < table.size() ? level : 0]);
+}
+
+}  // namespace
+
+void PlayDataSet::setGasDiff(float amount) { gas.add(amount); }
+
+void PlayDataSet::setEgoDiff(float amount) { ego.add(amount); }
+
+void PlayDataSet::movingGasConsumption(float costFactor) {
+    const float perSecond = costFactor + PlayerDataSet::gasMovingCostPerSecBase;
+    setGasDiff(-engine::Time::delta() * perSecond / (mathFuelEfficiency() / wholePercent));
+}
+
+void PlayDataSet::movingEgoConsumption(float costFactor) {
+    setEgoDiff(-(costFactor + PlayerDataSet::egoMovingCost) * engine::Time::delta());
+}
+
+float PlayDataSet::mathFuelEfficiency() const {
+    return wholePercent + upgradeValue(PlayerDataSet::bogieEfficiency, "Bogie") + fuelEfficiencyBuff;
+}
+
+float PlayDataSet::mathGasPercent() const { return gas.normalized() * wholePercent; }
+
+void PlayDataSet::updateUpgradeStage() { ego.max = upgradeValue(PlayerDataSet::egoSize, "Stage"); }
+
+void PlayDataSet::updateTankUpgrade() { gas.max = upgradeValue(PlayerDataSet::gasTankSize, "ReserveTank"); }
+
+int PlayDataSet::getCharacterStatus() const {
+    if (ego.value <= 0 || gas.value <= 0) return statusEmpty;
+    if (ego.value >= PlayerDataSet::egoWoadLost) return statusWell;
+    return ego.value >= PlayerDataSet::egoStiff ? statusWorn : statusStiff;
+}
+
+bool PlayDataSet::checkDead() const {
+    return getCharacterStatus() == statusEmpty &&
+           !BelongingDataSet::contains(Items, GateKeeper::configuration().reStoneID);
+}
+
+}  // namespace Kelvara::tolvane

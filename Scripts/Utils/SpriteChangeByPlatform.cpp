@@ -1,0 +1,16 @@
+#include "Scripts/Utils/SpriteChangeByPlatform.h"
+
+#include "Scripts/Utils/ObjectSprite.h"
+
+namespace Kelvara::tolvane {
+
+void SpriteChangeByPlatform::describe(engine::Fields<SpriteChangeByPlatform>& fields) {
+    ENGINE_FIELDS(fields, iOS, android, windows);
+}
+ENGINE_COMPONENT(SpriteChangeByPlatform);
+
+void SpriteChangeByPlatform::onWake() {
+    if (android) setObjectSprite(object(), android);
+}
+
+}  // namespace Kelvara::tolvane

@@ -1,0 +1,7 @@
+#include "Scripts/Utils/SteamManager.h"
+
+namespace Kelvara::tolvane {
+
+ENGINE_COMPONENT(SteamManager);
+
+}  // namespace Kelvara::tolvane
