@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Engine/Core/Ease.h"
+#include "Engine/Scene/Component.h"
+
+namespace engine {
+class Image;
+class Shape;
+}  // namespace engine
+
+namespace Kelvara::tolvane {
+
+struct FloatParamSet;
+
+/// The two tall gauges of the side panel, and the small one that shows what is left of a buff. The play pushes every
+/// change into them; they blink when low, and fill or drain the play's values over time.
+class EgoGasGauge final : public engine::Component {
+public:
+    enum class ChargeType { ego, gas };
+
+    static void describe(engine::Fields<EgoGasGauge>& fields);
+
+    static inline engine::Ref<EgoGasGauge> instance;
+
+    engine::Ref<engine::Image> egoGauge, gasGauge;
+    engine::Ref<engine::Image> egoCover, gasCover;  ///< Over the part of a gauge that upgrades have yet to open.
+    engine::Ref<engine::Shape> egoAlert, gasAlert;
+    engine::Ref<engine::Shape> egoChargingGlow, gasChargingGlow;
+    float gaugeMax = 570;  ///< The height of a gauge, in canvas units.
+    engine::Ref<engine::Object> buffGaugeRoot;
+    engine::Ref<engine::Image> buffGauge;
+    float alertBlinkTime = 0.75F;
+    engine::Ease alertBlinkEase = engine::Ease::InOutExpo;
+    float chargingBlinkTime = 0.5F;
+    engine::Ease chargingGlowBlinkEase = engine::Ease::InOutExpo;
+    engine::Gradient egoBarColors, gasBarColors;
+
+    float alertAlpha = 0;
+    bool isEgoAlert = false;
+    bool isGasAlert = false;
+
+    // What is shown. Setting these does not change the play.
+    float ego() const { return _ego; }
+    float egoMax() const { return _egoMax; }
+    float gas() const { return _gas; }
+    float gasMax() const { return _gasMax; }
+    void setEgo(float value);
+    void setEgoMax(float value);
+    void setGas(float value);
+    void setGasMax(float value);
+
+    // These change the play over `time` seconds and return the amount that there was room for. When `owner` goes (pass
+    // `engine::Ref(this)`) they are cancelled, and the play keeps what it has been given so far.
+
+    /// Fills the gauge.
+    engine::Task<float> charging(ChargeType targetType, float time);
+    engine::Task<float> charging(ChargeType targetType, float addEnergy, float time, engine::CancelToken owner);
+    engine::Task<float> charging(ChargeType targetType, bool isFull, float addEnergy, float time,
+                                 engine::CancelToken owner);
+    engine::Task<float> discharging(ChargeType targetType, bool isZero, float subEnergy, float time,
+                                    engine::CancelToken owner = {});
+
+    /// `remain` runs from 1 to 0.
+    void updateBuffGauge(float remain);
+    void closeBuffGauge();
+
+private:
+    void onWake() override;
+
+    void updateEgoGauge();
+    void updateEgoCover();
+    void updateGasGauge();
+    void updateGasCover();
+    void updateAlerts();
+
+    /// Changes the play's value by `amount`, which may be negative, while the gauge glows.
+    engine::Task<> flow(ChargeType type, float amount, float time, engine::CancelToken owner);
+    static FloatParamSet& paramOf(ChargeType type);
+    void show(ChargeType type, float value);
+
+    float _ego = 0;
+    float _egoMax = 0;
+    float _gas = 0;
+    float _gasMax = 0;
+};
+
+ENGINE_ENUM(EgoGasGauge::ChargeType, ego, gas)
+
+}  // namespace Kelvara::tolvane
