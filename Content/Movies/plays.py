@@ -86,13 +86,13 @@ def marching_frogs(time):
         marchers = (frog(x, y, time * 1.25 + i % 2 * 0.5, scale, colour, PAPER) for i, x in places if -200 < x < 1640)
         return rect(0, y - 2, WIDTH, 14, colour) + "".join(marchers)
 
-    wheels = "".join(gear(x, y, radius, mix(TEAL, PAPER, 0.35), 12, turn)
-                     for x, y, radius, turn in ((250, 330, 210, time * 6), (1200, 300, 260, -time * 5)))
+    wheels = "".join(gear(x, y, radius, mix(TEAL, PAPER, 0.35), 12, int(time / 3.2) * 10)
+                     for x, y, radius in ((250, 330, 210), (1200, 300, 260)))
     giant = frog(700, 1750 - 800 * progress(time, 36, 45), 0.75 + 0.24 * math.sin(time), 6, PINE, LAMP)
-    ceiling = group(column(930, 18, 0.9, NIGHT, 230), transform=f"rotate(180 {WIDTH / 2} {HEIGHT / 2})")
-    return frame(time, 52, sheet(PAPER, TEAL), wheels, giant, column(620, 9, 0.75, PINE, 190), ceiling,
-                 column(930, -1, 1.5, INK, 330), rect(0, 930, WIDTH, 150, INK), rect(0, 0, WIDTH, 150, NIGHT),
-                 wear(time, 0.3 + 0.5 * progress(time, 2, 5) - 0.5 * progress(time, 49, 51)))
+    ceiling = group(column(930, 18, 0.9, NIGHT, 400), transform=f"rotate(180 {WIDTH / 2} {HEIGHT / 2})")
+    return frame(time, 52, sheet(PAPER, TEAL), wheels, giant, column(620, 9, 0.75, PINE, 300), ceiling,
+                 column(930, -1, 1.5, INK, 430), rect(0, 930, WIDTH, 150, INK), rect(0, 0, WIDTH, 150, NIGHT),
+                 wear(time, 0.3 + 0.3 * progress(time, 2, 5) - 0.3 * progress(time, 49, 51)))
 
 
 def melting_clock(time):

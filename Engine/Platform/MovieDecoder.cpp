@@ -4,17 +4,14 @@
 
 #include <algorithm>
 #include <fstream>
-#include <span>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
 constexpr std::size_t headerPackets = 3;
-constexpr std::size_t bytesPerPixel = 4;
 
 bool beginsStream(const ogg_page& page, std::string_view signature) {
     const std::string_view body(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
@@ -60,36 +57,9 @@ struct Packets {
     }
 
     ogg_stream_state state{};
-    std::vector<Bytes> all;
+    std::vector<std::vector<unsigned char>> all;
     bool hasSound = false;
 };
-
-/// Studio-range Y'CbCr to RGB by the weights of BT.601, in 256ths.
-void writePixel(int y, int cb, int cr, std::uint8_t* pixel) {
-    const auto byte = [](int value) { return static_cast<std::uint8_t>(std::clamp((value + 128) >> 8, 0, 255)); };
-    const int luma = 298 * (y - 16);
-    pixel[0] = byte(luma + 409 * (cr - 128));
-    pixel[1] = byte(luma - 100 * (cb - 128) - 208 * (cr - 128));
-    pixel[2] = byte(luma + 516 * (cb - 128));
-    pixel[3] = 255;
-}
-
-Bytes toRgba(const th_info& info, std::span<const th_img_plane, 3> planes) {
-    const int chromaShiftX = planes[1].width < planes[0].width ? 1 : 0;
-    const int chromaShiftY = planes[1].height < planes[0].height ? 1 : 0;
-    const auto row = [&](std::size_t plane, std::ptrdiff_t y) { return planes[plane].data + y * planes[plane].stride; };
-    Bytes pixels(std::size_t{info.pic_width} * info.pic_height * bytesPerPixel);
-    std::uint8_t* pixel = pixels.data();
-    for (unsigned y = info.pic_y; y < info.pic_y + info.pic_height; ++y) {
-        const unsigned char* luma = row(0, y);
-        const unsigned char* cb = row(1, y >> chromaShiftY);
-        const unsigned char* cr = row(2, y >> chromaShiftY);
-        for (unsigned x = info.pic_x; x < info.pic_x + info.pic_width; ++x, pixel += bytesPerPixel) {
-            writePixel(luma[x], cb[x >> chromaShiftX], cr[x >> chromaShiftX], pixel);
-        }
-    }
-    return pixels;
-}
 
 }  // namespace
 
@@ -112,7 +82,7 @@ struct MovieDecoder::Stream {
             ogg_packet packet = packets.at(i);
             isValid = th_decode_headerin(&info, &comment, &setup, &packet) > 0;
         }
-        if (isValid) decoder = th_decode_alloc(&info, setup);
+        if (isValid && info.pixel_fmt == TH_PF_420) decoder = th_decode_alloc(&info, setup);
         th_setup_free(setup);
         th_comment_clear(&comment);
     }
@@ -164,11 +134,20 @@ std::size_t MovieDecoder::frameAt(double time) const {
     return static_cast<std::size_t>(std::min(last, std::max(0.0, time * stream->framesPerSecond())));
 }
 
-std::vector<std::uint8_t> MovieDecoder::picture(std::size_t frame) {
+void MovieDecoder::decode(std::size_t frame, std::span<std::uint8_t> planes) {
     stream->decodeThrough(std::min(frame, stream->frameCount() - 1));
-    th_ycbcr_buffer planes{};
-    th_decode_ycbcr_out(stream->decoder, planes);
-    return toRgba(stream->info, planes);
+    th_ycbcr_buffer decoded{};
+    th_decode_ycbcr_out(stream->decoder, decoded);
+    const th_info& info = stream->info;
+    auto next = planes.begin();
+    for (const th_img_plane& plane : decoded) {
+        const unsigned scale = &plane == decoded ? 1 : 2;
+        for (unsigned row = 0; row * scale < info.pic_height; ++row) {
+            const std::ptrdiff_t y = info.pic_y / scale + row;
+            next = std::copy_n(plane.data + y * plane.stride + info.pic_x / scale, (info.pic_width + scale - 1) / scale,
+                               next);
+        }
+    }
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ constexpr float loudestGain = 10.0F;  // +20 dB
 }  // namespace
 
 Voice::Voice(const std::filesystem::path& path, double startSeconds) : decoder(path) {
-    if (startSeconds > 0) decoder.seek(startSeconds);
+    decoder.seek(startSeconds);  // Even to 0: a movie whose sound fills a single page opens at its end.
     alGenSources(1, &source);
     alGenBuffers(bufferCount, buffers.data());
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);

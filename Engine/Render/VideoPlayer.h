@@ -1,10 +1,9 @@
 #pragma once
 
-#include "Engine/Scene/Component.h"
+#include "Engine/Render/Drawable.h"
 
 namespace engine {
 
-class Camera;
 class MovieDecoder;
 class Texture;
 struct Playback;
@@ -19,8 +18,8 @@ struct Movie {
 ENGINE_DECLARE_CODEC(Movie);
 
 /// Plays a movie on the game's clock, skipping the frames that it has no time for, with its sound in the mixer's
-/// "Movie" group. It shows in front of `targetCamera`, and on every `MovieImage` that names it.
-class VideoPlayer final : public Component {
+/// "Movie" group. It shows as large as fits in the view of `targetCamera`, and on every `Image` whose `movie` it is.
+class VideoPlayer final : public Drawable {
 public:
     static void describe(Fields<VideoPlayer>& fields);
 
@@ -48,11 +47,14 @@ public:
     /// The picture of this moment, decoded only now that it is wanted. Null until prepared; the last one stays.
     std::shared_ptr<Texture> texture();
 
+    bool isSeenBy(const Camera& camera) const override { return targetCamera == &camera; }
+    void draw(DrawList& list, const Camera& camera) override;
+
 private:
     enum class State { idle, preparing, playing };
 
     void onUpdate() override;
-    void onDisable() override { stop(); }
+    void onDisable() override;
     void prepare();
     void end();
 

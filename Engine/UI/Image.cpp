@@ -1,6 +1,7 @@
 #include "Engine/UI/Image.h"
 
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/VideoPlayer.h"
 
 namespace engine {
 namespace {
@@ -35,13 +36,17 @@ Rect fittedInto(const Rect& area, Vec2 shape, Vec2 pivot) {
     return {area.min + (area.size - size) * pivot, size};
 }
 
+void drawMovie(DrawList& list, const Ref<VideoPlayer>& player, const Rect& area, Color shown) {
+    if (const auto picture = player ? player->texture() : nullptr) list.drawTexture(picture, area, shown);
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(Image);
 
 void Image::describe(Fields<Image>& fields) {
     fields.inherit<Graphic>();
-    ENGINE_FIELDS(fields, sprite, keepAspect, tile);
+    ENGINE_FIELDS(fields, sprite, movie, keepAspect, tile);
     fields.shorthand("sprite");
 }
 
@@ -52,8 +57,10 @@ void Image::draw(DrawList& list, const Surface& surface) {
     const Rect& area = surface.rect;
     if (shown.a <= 0 || area.size.x <= 0 || area.size.y <= 0 || !list.mayShow(area)) return;
 
-    if (texture || !sprite)
-        list.drawTexture(texture, area, shown);
+    if (movie)
+        drawMovie(list, *movie, area, shown);
+    else if (!sprite)
+        list.fillRect(area, shown);
     else if (keepAspect)
         list.drawSprite(sprite, fittedInto(area, sprite.size(), box().pivot), shown);
     else if (tile > 0)

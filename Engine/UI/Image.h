@@ -1,13 +1,13 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 
 #include "Engine/Render/Sprite.h"
 #include "Engine/UI/Graphic.h"
 
 namespace engine {
 
-class Texture;
+class VideoPlayer;
 
 /// A sprite stretched over its box, with its border (if it has one) kept in shape; without a sprite, a plain colour.
 class Image final : public Graphic {
@@ -15,8 +15,8 @@ public:
     static void describe(Fields<Image>& fields);
 
     Sprite sprite;
-    /// Shown in place of the sprite: a movie's picture.
-    std::shared_ptr<Texture> texture;
+    /// Once given, the image shows this player's picture in place of the sprite, and nothing while there is none.
+    std::optional<Ref<VideoPlayer>> movie;
     /// Shows the whole sprite, undistorted, as large as fits.
     bool keepAspect = false;
     /// When above 0, the sprite's middle is a pattern with this period, and is repeated instead of stretched.

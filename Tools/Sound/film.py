@@ -38,5 +38,5 @@ def shoot(path, seconds, draw, sound):
         # The encoder that adds sound reads only raw video, so the frames first pass through a near-lossless movie.
         _run("theora_png2theora", "-v", 10, "-f", FRAMES_PER_SECOND, "-F", 1, "-o", work / "silent.ogv", work / "%04d.png")
         (work / "raw.y4m").write_bytes(b"".join(_to_studio_range(_run("theora_dump_video", work / "silent.ogv"))))
-        _run("theora_encoder_example", "-v", 6, "-a", 0, "-k", 64, "-o", path, work / "sound.wav", work / "raw.y4m")
+        _run("theora_encoder_example", "-v", 4, "-a", 0, "-k", 64, "-o", path, work / "sound.wav", work / "raw.y4m")
     print(f"{path.stem:20} {seconds:6.2f} s {path.stat().st_size / 1024:5.0f} KiB")
