@@ -37,6 +37,8 @@ FontFace::FontFace(std::string_view fileName, int faceIndex) : state(std::make_u
 
 FontFace::~FontFace() = default;
 
+bool FontFace::has(char32_t character) const { return FT_Get_Char_Index(state->face, character) != 0; }
+
 float FontFace::advance(char32_t character) const {
     FT_Fixed units = 0;
     FT_Get_Advance(state->face, FT_Get_Char_Index(state->face, character), FT_LOAD_NO_SCALE, &units);
@@ -51,8 +53,11 @@ FontFace::Bitmap FontFace::rasterize(char32_t character, float size, float shift
     if (FT_Load_Char(state->face, character, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
 
     const FT_GlyphSlotRec& glyph = *state->face->glyph;
-    return {static_cast<int>(glyph.bitmap.width), static_cast<int>(glyph.bitmap.rows), glyph.bitmap_left,
-            glyph.bitmap_top, {glyph.bitmap.buffer, std::size_t{glyph.bitmap.width} * glyph.bitmap.rows}};
+    return {static_cast<int>(glyph.bitmap.width),
+            static_cast<int>(glyph.bitmap.rows),
+            glyph.bitmap_left,
+            glyph.bitmap_top,
+            {glyph.bitmap.buffer, std::size_t{glyph.bitmap.width} * glyph.bitmap.rows}};
 }
 
 }  // namespace engine

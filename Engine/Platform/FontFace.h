@@ -23,6 +23,7 @@ public:
     FontFace(std::string_view fileName, int faceIndex);
     ~FontFace();
 
+    [[nodiscard]] bool has(char32_t character) const;
     /// How far the pen moves past a character, as a share of the font size.
     [[nodiscard]] float advance(char32_t character) const;
     /// Draws a character `size` pixels to the em, with the pen `shift` of a pixel to the right.

@@ -1,0 +1,78 @@
+#include "Tests/Tools/ContentBuildTest.h"
+
+namespace content {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TEST_F(ContentBuild, EachMistakeIsNamedWithFileLineAndRemedy) {
+    write("Templates/sign.yaml", "parameters: {words: required}\nWorldText: <words>");
+    const struct {
+        std::string file, text;
+        int line;
+        std::string says;
+    } cases[]{
+        {"Stages/s.yaml", "- name: A\n  name: B", 2, "on line 1 already"},
+        {"Stages/s.yaml", "- name: A\n  scale: [1, 2}", 2, "check the indentation"},
+        {"Stages/s.yaml", "- name: A\n  Colider:\n    radius: 1", 2, R"(did you mean "Collider"?)"},
+        {"Stages/s.yaml", "- WorldText:\n    color: #ff0000", 2, "put it in quotes"},
+        {"Stages/s.yaml", "- SpriteRenderer: ui/none", 1, "there is no art named"},
+        {"Stages/s.yaml", "- Script:\n    states: {a: {do: [Hide: Door]}}", 2, "no object named \"Door\""},
+        {"Stages/s.yaml", "- WorldText: {color: !ink papre}", 1, R"(did you mean "paper"?)"},
+        {"Stages/s.yaml", "- WorldText: !text quay/tee", 1, R"(did you mean "tea"?)"},
+        {"Stages/s.yaml", "- template: sing", 1, "there is no template"},
+        {"Stages/s.yaml", "- template: sign", 1, "sign needs `with: {words: ...}`"},
+        {"Stages/s.yaml", "- template: sign\n  with: {words: a, word: b}", 2, "sign has no parameter \"word\""},
+        {"Stages/s.yaml", "- template: sign\n  with: {words: [a]}", 2, "expected a text"},
+        {"Stages/s.yaml", "- template: sign\n  with: {words: a}\n  change: {Post: {}}", 3, "nothing named \"Post\""},
+        {"Stages/s.yaml", "- {for: {i: 1..9}, name: <j>}", 1, "there is no parameter \"j\""},
+        {"Stages/s.yaml", "- include: Stages/s.yaml", 1, "includes itself"},
+        {"Scenes/s/forgotten.yaml", "name: A", 1, "nothing uses this file"},
+        {"Templates/loop.yaml", "children:\n  - template: loop", 2, "loop holds itself"},
+        {"Templates/lone.yaml", "name: A\nCollider: {radus: 1}", 2, R"(did you mean "radius"?)"},
+        {"Tables/odd.yaml", "[]", 1, "declare its kind"},
+        {"Tables/starting_items.yaml", "- {id: 7}\n- {id: 8}", 2, "the catalogue has no item 8"},
+        {"Tables/starting_items.yaml", "- {id: 7, cont: 1}", 1, R"(did you mean "count"?)"},
+        {"Tables/shops/s.yaml", "list:\n- {fromItemID: 7}\n- {fromItemID: 7}", 3, "another trade"},
+        {"Tables/shops/s.yaml", "list:\n- {toItemID: 9}", 2, "the catalogue has no item 9"},
+        {"Tables/shops/s.yaml", "list:\n- {explanationMessagePlaceID: quay, explanationMessageID: x}", 2, "no text"},
+        {"Texts/t.yaml", "a: {jp: a, en: a, cn_sm: a, cn_tr: a}", 1, "has no fr text"},
+        {"Texts/t.yaml", "a: {jp: a, en: a, cn_sm: a, cn_tr: a,\n    fr: \"a\\n@yn\"}", 2, "mark-up [@yn]"},
+        {"Texts/t.yaml", "a: {jp: $$str1$$, en: $$str0$$, fr: $$str0$$, cn_sm: $$str0$$, cn_tr: $$str0$$}", 1,
+         "jp has"},
+        {"Texts/t.yaml", "a: {jp: a, en: a, fr: Ÿก, cn_sm: a, cn_tr: a}", 1, "the font has no U+0E01"},
+        {"Art/ui/a.svg", "<svg width='50%' height='4'/>", 1, "as its \"width\""},
+        {"Art/ui/a.py", "raise SystemExit('out of ink')", 1, "out of ink"},
+    };
+    for (const auto& [file, text, line, says] : cases) {
+        write(file, text);
+        EXPECT_THAT(mistakes(), ElementsAre(AllOf(StartsWith(fmt::format("{}:{}: ", file, line)), HasSubstr(says))))
+            << text;
+        std::filesystem::remove(root / file);
+    }
+    EXPECT_THAT(mistakes(), testing::IsEmpty());
+}
+
+TEST_F(ContentBuild, OneRunFindsAllMistakesAndTheNextFindsThemAgain) {
+    write("Stages/s.yaml", "- Nonsense:\n- template: none\n- scale: !ink none");
+    write("Tables/starting_items.yaml", "- {id: x}\n- {id: y}");
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_THAT(mistakes(), ElementsAre(StartsWith("Stages/s.yaml:1"), StartsWith("Stages/s.yaml:2"),
+                                            StartsWith("Stages/s.yaml:3"), StartsWith("Tables/starting_items.yaml:1"),
+                                            StartsWith("Tables/starting_items.yaml:2")));
+    }
+}
+
+TEST_F(ContentBuild, TheCompleteGameMustUseEveryComponentAndAction) {
+    write("Scenes/a.yaml", "- Script: {states: {s: {do: [Wait: 1]}}}");
+    EXPECT_THAT(mistakes(), testing::IsEmpty());
+    options.isComplete = true;
+    const auto lists = [](const char* type) { return testing::Contains(HasSubstr(fmt::format("uses {};", type))); };
+    EXPECT_THAT(mistakes(), AllOf(lists("Collider"), lists("Roll"), Not(lists("Script")), Not(lists("Wait"))));
+}
+
+}  // namespace
+}  // namespace content
