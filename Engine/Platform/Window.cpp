@@ -33,7 +33,8 @@ bool hasNoDisplay() {
 int noteDamage(void* isDamaged, SDL_Event* event) {
     if (event->type != SDL_WINDOWEVENT) return 0;
     const int change = event->window.event;
-    if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED || change == SDL_WINDOWEVENT_RESTORED) {
+    if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED ||
+        change == SDL_WINDOWEVENT_RESTORED) {
         *static_cast<bool*>(isDamaged) = true;
     }
     return 0;
@@ -56,8 +57,11 @@ Window::Window(const std::string& title, Kind kind) {
     if (kind != Kind::Offscreen && hasNoDisplay()) {
         throw std::runtime_error("There is no display to open a window on. Start the game from a desktop session.");
     }
-    state->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         firstSize.width, firstSize.height, flagsFor(kind)));
+    // Without a window manager nothing stretches a full-screen window, so it starts at the size it should have.
+    SDL_Rect area{0, 0, firstSize.width, firstSize.height};
+    if (kind == Kind::FullScreen) SDL_GetDisplayBounds(0, &area);
+    state->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area.w, area.h,
+                                         flagsFor(kind)));
     if (!state->window) throwSdlError("Cannot open a window");
     state->renderer.reset(
         SDL_CreateRenderer(state->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -104,6 +108,7 @@ bool Window::isFullScreen() const { return (SDL_GetWindowFlags(state->window.get
 
 void Window::setFullScreen(bool isFullScreen) {
     SDL_SetWindowFullscreen(state->window.get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!isFullScreen) setMode(firstSize);
 }
 
 void Window::allowSleep(bool isAllowed) { isAllowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); }

@@ -14,7 +14,7 @@ from pathlib import Path
 
 PROGRAM = sys.argv.pop(1)
 WIDTH, HEIGHT = 1920, 1200
-PATIENCE_SECONDS = 60
+PATIENCE_SECONDS = 30
 RED, GREEN, INK = "ff0000", "00ff00", "171a2e"
 
 # A red button above and right of the middle of a green world. A click removes it.

@@ -13,12 +13,13 @@ MATCHER_P(IsAt, expected, "") { return glm::distance(arg, Vec2(expected)) < 0.01
 
 TEST_F(CameraTest, TheWorldKeepsItsPlaceInTheFrameAtEveryShapeOfScreen) {
     stage(R"({"name": "UICamera", "Camera": 512}, {"name": "Stage", "position": [5, 0], "Camera": 2.4})");
-    Camera& world = find<Camera>("Stage");
+    Camera& world = component<Camera>("Stage");
     const struct {
         Resolution screen;
         float orthographicSize;
         Vec2 stageCorner;
-    } cases[] = {{{1920, 1440}, 3.2F, {1680, 1260}}, {{1280, 720}, 2.4F, {1120, 720}}, {{2520, 1080}, 2.4F, {1980, 1080}}};
+    } cases[] = {
+        {{1920, 1440}, 3.2F, {1680, 1260}}, {{1280, 720}, 2.4F, {1120, 720}}, {{2520, 1080}, 2.4F, {1980, 1080}}};
     for (const auto& [screen, orthographicSize, stageCorner] : cases) {
         Screen::setResolution(screen);
         EXPECT_FLOAT_EQ(world.orthographicSize(), orthographicSize);
@@ -31,9 +32,9 @@ TEST_F(CameraTest, TheWorldKeepsItsPlaceInTheFrameAtEveryShapeOfScreen) {
 
 TEST_F(CameraTest, OnlyRunningCamerasAreListed) {
     stage(R"({"name": "UICamera", "Camera": 512}, {"name": "Second", "Camera": 1})");
-    find<Camera>("Camera").setEnabled(false);
+    component<Camera>("Camera").setEnabled(false);
     EXPECT_EQ(Camera::forWorld()->object().name, "Second");
-    scenes().find("Second")->destroyNow();
+    find("Second")->destroyNow();
     EXPECT_FALSE(Camera::forWorld());
     EXPECT_EQ(Camera::all().size(), 1);
 }
@@ -47,11 +48,11 @@ TEST_F(ColliderTest, APointFindsTheFrontMostShape) {
              {"name": "Flat", "scale": 0, "position": [30, 0], "Collider": 1})");
     const auto nameAt = [](Vec2 point) { return Collider::at(point) ? Collider::at(point)->object().name : ""; };
     const std::pair<Vec2, const char*> cases[] = {
-        {{0, 0}, "Near"},       {{0.4F, 0.4F}, "High"}, {{0, 1.9F}, "Plank"},       {{1.9F, 0}, ""}, {{8.5F, 0.5F}, "Flipped"},
-        {{10.5F, 0.5F}, ""}, {{21, 0.5F}, "Notched"}, {{21, 1.5F}, ""}, {{30, 0}, ""}};
+        {{0, 0}, "Near"},    {{0.4F, 0.4F}, "High"},  {{0, 1.9F}, "Plank"}, {{1.9F, 0}, ""}, {{8.5F, 0.5F}, "Flipped"},
+        {{10.5F, 0.5F}, ""}, {{21, 0.5F}, "Notched"}, {{21, 1.5F}, ""},     {{30, 0}, ""}};
     for (const auto& [point, name] : cases) EXPECT_EQ(nameAt(point), name) << point.x << ", " << point.y;
 
-    find<Collider>("Near").setEnabled(false);
+    component<Collider>("Near").setEnabled(false);
     EXPECT_EQ(nameAt({0, 0}), "High");
 }
 

@@ -15,7 +15,8 @@ MATCHER_P(IsGrey, level, "") {
 }
 
 TEST_F(RendererTest, SpritesAreSortedTurnedAndTinted) {
-    stage(R"({"name": "High", "position": [-10, 0, 5], "scale": 4, "SpriteRenderer": {"sprite": "test/white", "sortingOrder": 1}},
+    stage(
+        R"({"name": "High", "position": [-10, 0, 5], "scale": 4, "SpriteRenderer": {"sprite": "test/white", "sortingOrder": 1}},
              {"name": "Near", "position": [-8, 0, -1], "scale": 4, "SpriteRenderer": {"sprite": "test/white", "color": "#ff0000"}},
              {"name": "Far", "position": [-6, 0], "scale": 4, "SpriteRenderer": {"sprite": "test/white", "color": "#ffffff80"}},
              {"name": "Flipped", "scale": 4, "SpriteRenderer": {"sprite": "test/flag", "flipX": true}},
@@ -34,7 +35,7 @@ TEST_F(RendererTest, TheWorldAndItsExposureStayInsideTheFrame) {
     Screen::setResolution({420, 180, 60});
     service<Renderer>().borderColor = {0, 0, 1, 1};
     for (const auto [stops, level] : {std::pair(0.0F, 64), {-1, 32}, {1.5F, 181}, {-30, 0}}) {
-        find<Camera>("Camera").exposure = stops;
+        component<Camera>("Camera").exposure = stops;
         const Picture picture = shoot();
         EXPECT_THAT(seen(picture, {15.5F, 0}), IsGrey(level)) << stops;
         EXPECT_EQ(seen(picture, {16.5F, 0}), blue);
@@ -54,9 +55,9 @@ TEST_F(RendererTest, AMaskOpensClockwiseAndAnOutlineSurrounds) {
     EXPECT_EQ(seen(picture, {10, -2.5F}), white);
     EXPECT_EQ(seen(picture, {10, -3.2F}), black);
 
-    find<SpriteMask>("Mask").alphaCutoff = 0;
+    component<SpriteMask>("Mask").alphaCutoff = 0;
     EXPECT_EQ(seen(shoot(), {2, 2}), green);
-    find<SpriteMask>("Mask").setEnabled(false);
+    component<SpriteMask>("Mask").setEnabled(false);
     EXPECT_EQ(seen(shoot(), {2, -2}), black);
 }
 
@@ -74,7 +75,8 @@ TEST_F(RendererTest, SlicingKeepsTheBorderAndClippingCutsIt) {
 TEST_F(RendererTest, EachLanguageHasItsOwnFormsAndTagsColourThem) {
     stage(R"({"name": "Sign", "WorldText": {"text": "骨直<color=#ff0000>■</color>", "size": 1125}})");
     std::vector<Picture> pictures;
-    for (const auto language : {TextLanguage::Japanese, TextLanguage::SimplifiedChinese, TextLanguage::TraditionalChinese}) {
+    for (const auto language :
+         {TextLanguage::Japanese, TextLanguage::SimplifiedChinese, TextLanguage::TraditionalChinese}) {
         setTextLanguage(language);
         EXPECT_EQ(std::ranges::count(pictures, shoot()), 0);
         pictures.push_back(shoot());
@@ -87,10 +89,10 @@ TEST_F(RendererTest, TextSurvivesTheGlyphPagesFillingUp) {
              {"name": "Flood", "WorldText": {"size": 8000}})");
     const Picture before = shoot();
     for (char last = '\x80'; last != '\xC0'; ++last) {
-        find<WorldText>("Flood").text = std::string("\xE9\xAC") + last;
+        component<WorldText>("Flood").text = std::string("\xE9\xAC") + last;
         service<Renderer>().compose();
     }
-    find<WorldText>("Flood").text.clear();
+    component<WorldText>("Flood").text.clear();
     EXPECT_TRUE(shoot() == before);
 }
 
@@ -100,11 +102,11 @@ TEST_F(RendererTest, OnlyAChangedFrameIsDrawnAgain) {
     Window window("", Window::Kind::Offscreen);
     const auto draws = [&] { return service<Renderer>().present(window); };
     EXPECT_TRUE(draws());
-    scenes().find("Unseen")->offset.x += 1;
+    find("Unseen")->offset.x += 1;
     EXPECT_FALSE(draws());
-    scenes().find("Cart")->offset.x += 0.01F;
+    find("Cart")->offset.x += 0.01F;
     EXPECT_TRUE(draws());
-    find<WorldText>("Sign").text = "2";
+    component<WorldText>("Sign").text = "2";
     EXPECT_TRUE(draws());
     EXPECT_FALSE(draws());
 }
@@ -122,12 +124,9 @@ TEST_F(RendererTest, ArtIsSharedAndGoesWithItsStage) {
 
 TEST_F(RendererTest, AnUnreadablePictureIsLoggedOnceAndLeftOut) {
     stage(R"({"name": "Lost", "scale": 4, "SpriteRenderer": "test/lost"})");
-    std::vector<std::string> errors;
-    const LogSink usual = redirectLog([&](LogLevel, std::string_view message) { errors.emplace_back(message); });
     shoot();
     EXPECT_EQ(seen(shoot(), {1, 1}), black);
-    redirectLog(usual);
-    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("lost.png")));
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("lost.png")));
 }
 
 }  // namespace

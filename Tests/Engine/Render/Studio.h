@@ -1,28 +1,24 @@
 #pragma once
 
-#include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "Engine/Core/Clock.h"
 #include "Engine/Core/Content.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Screen.h"
-#include "Engine/Scene/Application.h"
-#include "Engine/Scene/Scenes.h"
+#include "Tests/Support/EngineTest.h"
 
 namespace engine {
 
 /// A screen of 320 by 180 with a camera that gives ten pixels to a world unit, and two pieces of art one world unit
 /// across: "test/white", and "test/flag", which is red at the upper left, green at the upper right, and blue below.
-class Studio : public testing::Test {
+class Studio : public EngineTest {
 protected:
     using Rgb = std::array<int, 3>;
     static constexpr Rgb black{0, 0, 0}, white{255, 255, 255}, red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255};
 
     Studio() {
-        provide<Clock, SimulatedClock>();
         Screen::setResolution({320, 180, 60});
         paint("white.png", [](int, int) { return white; });
         paint("flag.png", [](int x, int y) { return y >= side / 2 ? blue : x < side / 2 ? red : green; });
@@ -35,26 +31,21 @@ protected:
     ~Studio() override { std::filesystem::remove_all(folder); }
 
     /// Replaces the scene by the camera and these objects.
-    void stage(const std::string& objects) {
-        content().addDocument("scene", "stage", Json::parse(R"([{"name": "Camera", "Camera": 9}, )" + objects + "]"));
-        scenes().load("stage");
-        application.simulate();
-    }
+    void stage(const std::string& objects) { open(R"([{"name": "Camera", "Camera": 9}, )" + objects + "]"); }
 
     template <class T>
-    static T& find(std::string_view name) {
-        return *scenes().find(name)->get<T>();
+    static T& component(std::string_view name) {
+        return *find(name)->get<T>();
     }
 
     static Picture shoot() { return service<Renderer>().screenshot(); }
 
     /// The colour at a point of the world.
     static Rgb seen(const Picture& picture, Vec2 point) {
-        const auto pixel = picture.at(picture.width / 2 + saturate(point.x * 10), picture.height / 2 - saturate(point.y * 10));
+        const auto pixel =
+            picture.at(picture.width / 2 + saturate(point.x * 10), picture.height / 2 - saturate(point.y * 10));
         return {pixel[0], pixel[1], pixel[2]};
     }
-
-    Application application;
 
 private:
     static constexpr int side = 32;
@@ -62,7 +53,8 @@ private:
     void paint(const char* name, Rgb (*colorAt)(int x, int y)) const {
         Picture picture{side, side};
         for (int index = 0; index < side * side; ++index) {
-            for (const int channel : colorAt(index % side, index / side)) picture.pixels.push_back(saturate<std::uint8_t>(channel));
+            for (const int channel : colorAt(index % side, index / side))
+                picture.pixels.push_back(saturate<std::uint8_t>(channel));
             picture.pixels.push_back(255);
         }
         picture.savePng(folder / name);
