@@ -5,6 +5,7 @@
 
 #include "App/Arguments.h"
 #include "App/MainLoop.h"
+#include "Engine/Audio/Mixer.h"
 #include "Engine/Core/Content.h"
 #include "Engine/Platform/DevicePump.h"
 #include "Engine/Platform/Preferences.h"
@@ -30,6 +31,7 @@ void play(const Arguments& arguments) {
     std::optional<Window> window;
     Application application;
     provide<Preferences>(arguments.dataFolder.empty() ? DataFolder::standardPath("tolvane") : arguments.dataFolder);
+    provide<Mixer>(SoundDevice::Output::speakers);
     content().mount(contentFolder());
     Glyphs::shared().face(Font::Sans, textLanguage());
 

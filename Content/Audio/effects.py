@@ -98,7 +98,9 @@ ONE_SHOTS = {
     ),
     # The town
     "door_open": lambda: timeline((0, wood(620)), (0.08, creak(), 0.4)),
-    "door_close": lambda: timeline((0, swish(400, 0.2), 0.3), (0.16, mix(thud(130), wood(300))), (0.23, wood(760), 0.5)),
+    "door_close": lambda: timeline(
+        (0, swish(400, 0.2), 0.3), (0.16, mix(thud(130), wood(300))), (0.23, wood(760), 0.5)
+    ),
     "bell": lambda: room(repeat(bell("G4", 2.4), 2, 1.0)),
     "lever": lambda: timeline((0, ratchet(4, 0.04, 1000), 0.6), (0.18, clunk())),
     "dial_tick": lambda: ratchet(2, 0.035, 1300),

@@ -6,7 +6,8 @@ from puppets import HEIGHT, SCREEN, WIDTH, frame, frog, progress, rower, sheet, 
 
 def _shower(time):
     """Two sheets of rain, one following the other down."""
-    return "".join(place(-110 * fallen, HEIGHT * fallen, rain(SCREEN, 110)) for fallen in (time * 1.3 % 1, time * 1.3 % 1 - 1))
+    fallen = time * 1.3 % 1
+    return "".join(place(-110 * share, HEIGHT * share, rain(SCREEN, 110)) for share in (fallen, fallen - 1))
 
 
 def arrival(time):
@@ -72,7 +73,8 @@ def lamps_in_static(time):
         street += (line(f"M{x - 60:.0f} 900V470a30 30 0 0 1 60 0", INK, 10) + lantern(lamp_x, lamp_y, 1.7, NIGHT)
                    + group(lantern(lamp_x, lamp_y, 1.7), opacity=lit))
     figure = (path("M-44 0Q-30-110 0-124 30-110 44 0z", INK) + path("M-30-130q-6-44 4-70 56 30 52 70-28 20-56 0z", INK)
-              + circle(10, -146, 4, LAMP) + line("M20-60 62-330", INK, 6) + glow(62, -340, 60) + circle(62, -340, 8, LAMP))
+              + circle(10, -146, 4, LAMP) + line("M20-60 62-330", INK, 6)
+              + glow(62, -340, 60) + circle(62, -340, 8, LAMP))
     return frame(time, 28, sheet("#7672a3", NIGHT), skyline(SCREEN, 880, MIDNIGHT, 0.3, 2), street,
                  place(walked - 120, 900, figure, turn=3 * math.sin(time * 6)), rect(0, 895, WIDTH, 200, INK),
                  wear(time, 0.3 + 0.7 * progress(time, 2, 5) - 0.7 * progress(time, 25, 27)))

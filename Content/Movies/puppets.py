@@ -26,7 +26,8 @@ def sheet(centre=LAMP, edge=ROSE):
 def wear(time, amount):
     """Scratches and dust. From about 0.5 up, bands of static roll down the picture too. Nothing flashes."""
     rng = chance(time)
-    scratches = "".join(rect(rng.uniform(0, WIDTH), 0, 2.5, HEIGHT, PAPER, opacity=0.25) for _ in range(int(amount * 4)))
+    scratches = "".join(rect(rng.uniform(0, WIDTH), 0, 2.5, HEIGHT, PAPER, opacity=0.25)
+                        for _ in range(int(amount * 4)))
     dust = "".join(
         ellipse(rng.uniform(0, WIDTH), rng.uniform(0, HEIGHT), rng.uniform(2, 6), rng.uniform(2, 6), INK, opacity=0.5)
         for _ in range(int(amount * 16) + 2)

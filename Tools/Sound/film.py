@@ -16,7 +16,7 @@ def _run(*command, **options):
 
 
 def _to_studio_range(video):
-    """Raw video whose levels span 0 to 255, as the frame encoder leaves them, in the narrower span that Theora means."""
+    """Narrows raw video from the frame encoder's levels, 0 to 255, to those that Theora means."""
     luma, chroma = (bytes(round(16 + level * span / 255) for level in range(256)) for span in (219, 224))
     marker, pixels = b"FRAME\n", WIDTH * HEIGHT
     first = video.index(marker)
@@ -32,11 +32,13 @@ def shoot(path, seconds, draw, sound):
         work = Path(name)
         for frame in range(round(seconds * FRAMES_PER_SECOND)):
             drawing = draw(frame / FRAMES_PER_SECOND).encode()
-            _run("rsvg-convert", "-w", WIDTH, "-h", HEIGHT, "-b", "black", "-o", work / f"{frame:04}.png", input=drawing)
+            _run("rsvg-convert", "-w", WIDTH, "-h", HEIGHT, "-b", "black",
+                 "-o", work / f"{frame:04}.png", input=drawing)
         track = studio.levelled([fade(cut(sound, seconds), 0.02, 0.8)], LOUDNESS_DB, WINDOW_SECONDS)
         (work / "sound.wav").write_bytes(studio.wav(track))
         # The encoder that adds sound reads only raw video, so the frames first pass through a near-lossless movie.
-        _run("theora_png2theora", "-v", 10, "-f", FRAMES_PER_SECOND, "-F", 1, "-o", work / "silent.ogv", work / "%04d.png")
+        _run("theora_png2theora", "-v", 10, "-f", FRAMES_PER_SECOND, "-F", 1,
+             "-o", work / "silent.ogv", work / "%04d.png")
         (work / "raw.y4m").write_bytes(b"".join(_to_studio_range(_run("theora_dump_video", work / "silent.ogv"))))
         _run("theora_encoder_example", "-v", 4, "-a", 0, "-k", 64, "-o", path, work / "sound.wav", work / "raw.y4m")
     print(f"{path.stem:20} {seconds:6.2f} s {path.stat().st_size / 1024:5.0f} KiB")

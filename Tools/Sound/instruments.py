@@ -93,7 +93,8 @@ def scatter(make, count, seconds, low, high, seed=0):
 
 
 def splash(seconds=0.5, seed=0):
-    return timeline((0, puff([1700, 900], seconds, seed)), (0.03, scatter(drop, 7, seconds * 0.7, 400, 1100, seed), 0.6))
+    drops = scatter(drop, 7, seconds * 0.7, 400, 1100, seed)
+    return timeline((0, puff([1700, 900], seconds, seed)), (0.03, drops, 0.6))
 
 
 def ratchet(count, interval, pitch=1500):

@@ -11,7 +11,8 @@ FOLDER = Path(__file__).parent
 
 def lights(time):
     """Red, green and blue for a second each, over a white lower half."""
-    halves = f'<path d="M0 0h4v1.5H0z" fill="{("red", "lime", "blue")[int(time)]}"/><path d="M0 1.5h4V3H0z" fill="white"/>'
+    colour = ("red", "lime", "blue")[int(time)]
+    halves = f'<path d="M0 0h4v1.5H0z" fill="{colour}"/><path d="M0 1.5h4V3H0z" fill="white"/>'
     return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 3">{halves}</svg>'
 
 
