@@ -66,6 +66,24 @@ TEST_F(ContentBuild, OneRunFindsAllMistakesAndTheNextFindsThemAgain) {
     }
 }
 
+TEST_F(ContentBuild, AMessageWithoutAPlaceIsLookedForInItsScenes) {
+    const auto saying = [&](std::string_view fields) {
+        write("Stages/quay.yaml",
+              fmt::format("- Script: {{states: {{s: {{do: [Tolvane_MessageBox_SetText: {}]}}}}}}", fields));
+        return mistakes();
+    };
+    const auto missesText = testing::Contains(HasSubstr("Texts/quay.yaml has no text"));
+    EXPECT_THAT(saying("{messageID: fare}"), missesText);
+    EXPECT_THAT(saying("{messageID: tea}"), Not(missesText));
+    EXPECT_THAT(saying("{messageID: $chosen}"), Not(missesText));
+}
+
+TEST_F(ContentBuild, TheCatalogueHasUniqueIdsAndKeysAndRealIcons) {
+    write("Tables/items.yaml", "- {key: a, id: 1}\n- {key: a, id: 2}\n- {id: 1}\n- {id: 3, icon: none}");
+    EXPECT_THAT(mistakes(),
+                ElementsAre(HasSubstr(":2: the key"), HasSubstr(":3: the id"), HasSubstr(":4: there is no art")));
+}
+
 TEST_F(ContentBuild, TheCompleteGameMustUseEveryComponentAndAction) {
     write("Scenes/a.yaml", "- Script: {states: {s: {do: [Wait: 1]}}}");
     EXPECT_THAT(mistakes(), testing::IsEmpty());

@@ -36,6 +36,7 @@ void Run::carryOut() {
     engine::content().mount(output.path(), index);
     loadDormant(expansions);
     runChecks();
+    // A mistake, or a later root's file, can leave a good file unused.
     if (options.roots.size() == 1 && report.mistakes().empty()) sources.reportUnused(report);
 }
 

@@ -16,6 +16,22 @@ const Check uniqueIds([](const Project& project) {
         if (!ids.insert(item.id).second) project.error(item.origin, "the id {} is taken; choose another", item.id);
 });
 
+const Check picturesAndTunesExist([](const Project& project) {
+    for (const auto& item : project.rows<ItemDataSet>(project.tables["items"])) {
+        if (!item.icon.empty()) project.requireAsset(item.origin, "art", "icons/" + item.icon);
+        if (!item.infoImage.empty()) project.requireAsset(item.origin, "art", "info/" + item.infoImage);
+        if (!item.musicboxAudioClip.empty()) project.requireAsset(item.origin, "audio", item.musicboxAudioClip);
+    }
+});
+
+const Check pagesAndBuffsExist(
+    [](const Project& project) {
+        for (const auto& item : project.rows<ItemDataSet>(project.tables["items"]))
+            for (const std::string& name : {item.infoPrefab, item.buffPrefab})
+                if (!name.empty()) project.requireAsset(item.origin, "template", name);
+    },
+    Check::When::complete);
+
 const Check startingItemsExist([](const Project& project) {
     for (const auto& row : project.rows<InitItemDataSet>(project.tables["starting_items"]))
         project.requireItem(row.origin, row.id);
