@@ -11,9 +11,9 @@ constexpr int rim = 1;
 /// When this many pages are full, all are forgotten and what is still on screen is drawn anew.
 constexpr int mostPages = 6;
 
-std::size_t scriptOf(TextLanguage language) {
-    if (language == TextLanguage::SimplifiedChinese) return 1;
-    return language == TextLanguage::TraditionalChinese ? 2 : 0;
+std::size_t scriptOf(SystemLanguage language) {
+    if (language == SystemLanguage::ChineseSimplified) return 1;
+    return language == SystemLanguage::ChineseTraditional ? 2 : 0;
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ Glyphs& Glyphs::shared() {
     return glyphs;
 }
 
-FontFace& Glyphs::face(Font font, TextLanguage language) {
+FontFace& Glyphs::face(Font font, SystemLanguage language) {
     const auto file = static_cast<std::size_t>(font);
     const std::size_t script = scriptOf(language);
     std::unique_ptr<FontFace>& face = faces[file][script];
@@ -38,7 +38,8 @@ const Glyphs::Glyph& Glyphs::find(const Key& key) {
 }
 
 std::size_t Glyphs::Hash::operator()(const Key& key) const {
-    const auto sizeAndShift = static_cast<std::size_t>(key.pixelSize * 2) * shifts + static_cast<std::size_t>(key.shift);
+    const auto sizeAndShift =
+        static_cast<std::size_t>(key.pixelSize * 2) * shifts + static_cast<std::size_t>(key.shift);
     return std::hash<FontFace*>{}(key.face) + (sizeAndShift << 21U) + key.code;
 }
 

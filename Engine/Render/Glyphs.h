@@ -38,7 +38,7 @@ public:
     /// Nothing in here depends on the application, so one serves the whole process.
     static Glyphs& shared();
 
-    FontFace& face(Font font, TextLanguage language);
+    FontFace& face(Font font, SystemLanguage language);
     /// Valid until the next call.
     const Glyph& find(const Key& key);
 

@@ -11,11 +11,11 @@ constexpr float capitalAccentRise = 0.17F;
 
 }  // namespace
 
-Spelling Spelling::of(char32_t character, const FontFace& face, TextLanguage language) {
+Spelling Spelling::of(char32_t character, const FontFace& face, SystemLanguage language) {
     if (character == U'\t') return {.advance = tabAdvance};
     if (character < U' ' || character == zeroWidthSpace) return {};
     if (character == narrowSpace) return {.advance = narrowSpaceAdvance};
-    if (character == U'…' && (language == TextLanguage::English || language == TextLanguage::French)) {
+    if (character == U'…' && (language == SystemLanguage::English || language == SystemLanguage::French)) {
         const float dot = face.advance(U'.');
         return {{{{U'.'}, {U'.', dot}, {U'.', 2 * dot}}}, 3, 3 * dot};
     }

@@ -16,7 +16,7 @@ struct Spelling {
         float y = 0;
     };
 
-    static Spelling of(char32_t character, const FontFace& face, TextLanguage language);
+    static Spelling of(char32_t character, const FontFace& face, SystemLanguage language);
 
     std::array<Piece, 3> pieces{};
     std::size_t count = 0;

@@ -74,7 +74,7 @@ private:
     std::string text;
     TextStyle style;
     Vec2 box;
-    TextLanguage language = TextLanguage::English;
+    SystemLanguage language = SystemLanguage::English;
 
     std::vector<RichCharacter> characters;
     std::vector<Cell> cells;  ///< One for each character.

@@ -6,13 +6,13 @@ namespace engine {
 namespace {
 
 struct TextSettings final : Service {
-    TextLanguage language = TextLanguage::English;
+    SystemLanguage language = SystemLanguage::English;
 };
 
 }  // namespace
 
-TextLanguage textLanguage() { return service<TextSettings>().language; }
+SystemLanguage textLanguage() { return service<TextSettings>().language; }
 
-void setTextLanguage(TextLanguage language) { service<TextSettings>().language = language; }
+void setTextLanguage(SystemLanguage language) { service<TextSettings>().language = language; }
 
 }  // namespace engine

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "Engine/Core/Codec.h"
+#include "Engine/Platform/SystemLanguage.h"
 
 namespace engine {
 
-/// Decides which regional forms of the Han characters are drawn.
-enum class TextLanguage { Japanese, English, French, SimplifiedChinese, TraditionalChinese };
-
-/// The language of every text on screen; English until it is set.
-[[nodiscard]] TextLanguage textLanguage();
-void setTextLanguage(TextLanguage language);
+/// The language of every text on screen, which decides the regional forms of the Han characters. English at first.
+[[nodiscard]] SystemLanguage textLanguage();
+void setTextLanguage(SystemLanguage language);
 
 ENGINE_ENUM_CLASS(Font, Sans, Bold, Serif)
 ENGINE_ENUM_CLASS(TextAlign, Left, Center, Right)

@@ -1,6 +1,7 @@
 #include "Scripts/Base/Universe.h"
 
 #include "Engine/Render/Screen.h"
+#include "Engine/Render/TextStyle.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Script/Variables.h"
 #include "Scripts/Base/GateKeeper.h"
@@ -36,6 +37,11 @@ engine::SystemLanguage Universe::language() {
     return Language;
 }
 
+void Universe::setLanguage(engine::SystemLanguage language) {
+    Language = language;
+    engine::setTextLanguage(language);
+}
+
 int Universe::getScriptGlobalDefaultValue(std::string_view name) {
     return _ScriptGrobalDefaultValues ? _ScriptGrobalDefaultValues->valueOr(name, 0) : 0;
 }
@@ -54,7 +60,7 @@ void Universe::onPause(bool isPaused) {
 
 void Universe::takeUpSettings() {
     if (defaultNativeResolution.width == 0) defaultNativeResolution = engine::Screen::resolution();
-    Language = GateKeeper::loadLanguage();
+    setLanguage(GateKeeper::loadLanguage());
 }
 
 void Universe::scriptGrobalsDefaultValuesSave() {

@@ -29,7 +29,8 @@ public:
 
     /// The language to show texts in, even before a root has woken.
     static engine::SystemLanguage language();
-    static void setLanguage(engine::SystemLanguage language) { Language = language; }
+    /// Also chooses the font faces that go with it.
+    static void setLanguage(engine::SystemLanguage language);
 
     /// What a global integer of the scripts held when the root woke; 0 for an unknown name.
     static int getScriptGlobalDefaultValue(std::string_view name);

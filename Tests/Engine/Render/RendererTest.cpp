@@ -76,7 +76,7 @@ TEST_F(RendererTest, EachLanguageHasItsOwnFormsAndTagsColourThem) {
     stage(R"({"name": "Sign", "WorldText": {"text": "骨直<color=#ff0000>■</color>", "size": 1125}})");
     std::vector<Picture> pictures;
     for (const auto language :
-         {TextLanguage::Japanese, TextLanguage::SimplifiedChinese, TextLanguage::TraditionalChinese}) {
+         {SystemLanguage::Japanese, SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional}) {
         setTextLanguage(language);
         EXPECT_EQ(std::ranges::count(pictures, shoot()), 0);
         pictures.push_back(shoot());

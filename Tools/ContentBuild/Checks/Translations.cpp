@@ -57,7 +57,7 @@ const Check sameMarkup([](const Project& project) {
 
 /// The faces of the font differ in the shapes of their characters, not in which they have.
 bool canBeDrawn(char32_t character) {
-    constexpr auto language = engine::TextLanguage::English;
+    constexpr auto language = engine::SystemLanguage::English;
     const engine::FontFace& face = engine::Glyphs::shared().face(engine::Font::Sans, language);
     if (face.has(character)) return true;
     const auto spelling = engine::Spelling::of(character, face, language);
