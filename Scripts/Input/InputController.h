@@ -81,8 +81,6 @@ public:
 
     // Taps.
 
-    /// The first enabled camera that is not the interface's; unset when there is none.
-    static engine::Ref<engine::Camera> findStageCamera();
     /// Where in `rect`, drawn through `canvasCamera`, a point of the world appears that is seen through `camera`.
     /// Nothing when a camera is missing.
     static std::optional<engine::Vec2> WorldToCanvasPoint(const engine::Box& rect, engine::Vec3 worldPosition,
@@ -98,6 +96,7 @@ private:
 
     static bool isNavigationDisabled();
     void updateNavigation();
+    void countHoldTime();
     void selectorProc(engine::MoveDirection dir);
     engine::Ref<engine::Selectable> stepFrom(engine::Selectable& current, engine::MoveDirection dir);
     engine::Ref<engine::Selectable> findFirstTarget();

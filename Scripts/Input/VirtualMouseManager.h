@@ -53,6 +53,7 @@ private:
     void onWake() override;
     void onStart() override;
     void onUpdate() override;
+    void applyScale();
     engine::Vec2 clampToCanvas(engine::Vec2 position) const;
 
     engine::Ref<engine::Canvas> _canvas;

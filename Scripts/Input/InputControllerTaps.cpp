@@ -1,0 +1,69 @@
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Collider.h"
+#include "Engine/UI/Box.h"
+#include "Engine/UI/EventSystem.h"
+#include "Scripts/Input/ITapReciever.h"
+#include "Scripts/Input/InputController.h"
+
+namespace Kelvara::tolvane {
+
+using engine::Ref;
+using engine::TouchPhase;
+
+void InputController::updateTaps() {
+    touches.clear();
+    if (isUserControllEnabled) touches = InputHelper::updateTouches();
+    if (touches.empty()) return;
+
+    // While the gamepad's cursor is pressed, it does not matter where the real mouse was left.
+    const bool isOverInterface = engine::service<engine::EventSystem>().isPointerOverInterface() ||
+                                 (!InputHelper::isUseVirtualMouse && IsPointerOverUIObject());
+    if (isOverInterface) {
+        releaseLastHitOutside();
+    } else {
+        detectStageInteraction();
+    }
+}
+
+void InputController::detectStageInteraction() {
+    const Ref<engine::Camera> camera = engine::Camera::forWorld();
+    if (!camera) return;
+    const engine::Touch touch = touches.front();
+    const Ref<engine::Collider> collider = engine::Collider::at(camera->screenToWorld(touch.position));
+    if (!collider) return releaseLastHitOutside();
+
+    const Ref<engine::Object> hit = &collider->object();
+    const Ref<ITapReciever> receiver = hit->get<ITapReciever>();
+    if (touch.phase == TouchPhase::Began) {
+        lastHitStageObject = hit;
+        if (receiver) receiver->OnPointerDown();
+    } else if (touch.phase == TouchPhase::Ended && receiver) {
+        if (hit == lastHitStageObject) {
+            receiver->OnPointerUpAsButton();
+        } else {
+            releaseLastHitOutside();
+        }
+        if (receiver) receiver->OnPointerUp();
+        lastHitStageObject = {};
+    }
+}
+
+void InputController::releaseLastHitOutside() {
+    if (touches.empty() || touches.front().phase != TouchPhase::Ended || !lastHitStageObject) return;
+    const Ref<ITapReciever> receiver = std::exchange(lastHitStageObject, {})->get<ITapReciever>();
+    if (receiver) receiver->OnPointerUpOutsideButton();
+}
+
+bool InputController::IsPointerOverUIObject() {
+    engine::service<engine::EventSystem>().raycast(engine::input().mousePosition(), IsPointerOverUIObjectRaycastResults);
+    return !IsPointerOverUIObjectRaycastResults.empty();
+}
+
+std::optional<engine::Vec2> InputController::WorldToCanvasPoint(const engine::Box& rect, engine::Vec3 worldPosition,
+                                                                const Ref<engine::Camera>& camera,
+                                                                const Ref<engine::Camera>& canvasCamera) {
+    if (!camera || !canvasCamera) return std::nullopt;
+    return rect.screenToLocal(camera->worldToScreen(worldPosition), *canvasCamera);
+}
+
+}  // namespace Kelvara::tolvane

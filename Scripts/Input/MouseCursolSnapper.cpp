@@ -1,0 +1,7 @@
+#include "Scripts/Input/MouseCursolSnapper.h"
+
+namespace Kelvara::tolvane {
+
+ENGINE_COMPONENT(MouseCursolSnapper);
+
+}  // namespace Kelvara::tolvane

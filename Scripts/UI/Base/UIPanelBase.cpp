@@ -1,0 +1,38 @@
+#include "Scripts/UI/Base/UIPanelBase.h"
+
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Scripts/Input/InputController.h"
+#include "Scripts/Utils/CommonHelper.h"
+
+namespace Kelvara::tolvane {
+
+void UIPanelBase::describe(engine::Fields<UIPanelBase>& fields) { ENGINE_FIELDS(fields, canvasGroup); }
+
+void UIPanelBase::openFrame(int navigationLevel) {
+    showFrame(true);
+    if (!std::exchange(isOpen, true)) InputController::addListenerGamePadButtonNo(this, &UIPanelBase::onGamePadNo);
+    if (navigationLevel != NavigationLevel::none) navigationHold.emplace(navigationLevel);
+}
+
+void UIPanelBase::closeFrame() {
+    navigationHold.reset();
+    coverRequest.reset();
+    InputController::removeListenerGamePadButtonNo(this, &UIPanelBase::onGamePadNo);
+    isOpen = false;
+    showFrame(false);
+}
+
+void UIPanelBase::coverWhileOpen() { coverRequest.emplace(instanceId()); }
+
+engine::Ref<engine::CanvasGroup> UIPanelBase::group() const {
+    return canvasGroup ? canvasGroup : get<engine::CanvasGroup>();
+}
+
+bool UIPanelBase::isReachable(const engine::Ref<engine::Button>& button) const {
+    return button && button->canvas() && CommonHelper::checkUIButtonActive(*button->canvas(), *button);
+}
+
+void UIPanelBase::showFrame(bool isShown) { CommonHelper::setEnableCanvasGroup(group(), isShown); }
+
+}  // namespace Kelvara::tolvane

@@ -1,0 +1,25 @@
+#include "Scripts/UI/Overlays/StageInvisibler.h"
+
+#include "Engine/Tween/Tweens.h"
+#include "Engine/UI/Image.h"
+
+namespace Kelvara::tolvane {
+
+ENGINE_COMPONENT(StageInvisibler);
+
+void StageInvisibler::onDisable() {
+    if (instance == this) instance = {};
+}
+
+void StageInvisibler::setVisible(bool isVisible, bool isImmediately) {
+    const engine::Ref<engine::Image> image = instance->get<engine::Image>();
+    const float alpha = isVisible ? 0 : 1;
+    if (isImmediately) {
+        image->color.a = alpha;
+        return;
+    }
+    engine::Tween::killAllOn(image);
+    engine::tweenFade(image, alpha, isVisible ? fadeOutDuration : fadeInDuration).ease(engine::Ease::Linear);
+}
+
+}  // namespace Kelvara::tolvane
