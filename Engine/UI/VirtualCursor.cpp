@@ -16,7 +16,6 @@ void VirtualCursor::placeAt(Vec2 position) {
 }
 
 void VirtualCursor::onEnable() {
-    Widget::onEnable();
     steer.bind({GamepadStick::Left});
     steer.setProcessors(stickProcessors);
     input().virtualMouse.press.bind({GamepadButton::East, Key::Enter, Key::Space});
@@ -38,9 +37,6 @@ void VirtualCursor::onLateUpdate() {
     }
 }
 
-void VirtualCursor::onDisable() {
-    Widget::onDisable();
-    input().virtualMouse.press.bind({});
-}
+void VirtualCursor::onDisable() { input().virtualMouse.press.bind({}); }
 
 }  // namespace engine

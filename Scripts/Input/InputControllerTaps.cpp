@@ -1,9 +1,9 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Collider.h"
-#include "Engine/UI/Box.h"
 #include "Engine/UI/EventSystem.h"
 #include "Scripts/Input/ITapReciever.h"
 #include "Scripts/Input/InputController.h"
+#include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
 
@@ -55,7 +55,8 @@ void InputController::releaseLastHitOutside() {
 }
 
 bool InputController::IsPointerOverUIObject() {
-    engine::service<engine::EventSystem>().raycast(engine::input().mousePosition(), IsPointerOverUIObjectRaycastResults);
+    engine::service<engine::EventSystem>().raycast(engine::input().mousePosition(),
+                                                   IsPointerOverUIObjectRaycastResults);
     return !IsPointerOverUIObjectRaycastResults.empty();
 }
 
@@ -63,7 +64,7 @@ std::optional<engine::Vec2> InputController::WorldToCanvasPoint(const engine::Bo
                                                                 const Ref<engine::Camera>& camera,
                                                                 const Ref<engine::Camera>& canvasCamera) {
     if (!camera || !canvasCamera) return std::nullopt;
-    return rect.screenToLocal(camera->worldToScreen(worldPosition), *canvasCamera);
+    return CommonHelper::worldToScreenPosition(camera, worldPosition, canvasCamera, rect);
 }
 
 }  // namespace Kelvara::tolvane

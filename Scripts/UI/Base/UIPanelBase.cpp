@@ -1,6 +1,7 @@
 #include "Scripts/UI/Base/UIPanelBase.h"
 
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Scripts/Input/InputController.h"
 #include "Scripts/Utils/CommonHelper.h"
@@ -30,7 +31,7 @@ engine::Ref<engine::CanvasGroup> UIPanelBase::group() const {
 }
 
 bool UIPanelBase::isReachable(const engine::Ref<engine::Button>& button) const {
-    return button && button->canvas() && CommonHelper::checkUIButtonActive(*button->canvas(), *button);
+    return button && CommonHelper::checkUIButtonActive(*object().getInParents<engine::Canvas>(), *button);
 }
 
 void UIPanelBase::showFrame(bool isShown) { CommonHelper::setEnableCanvasGroup(group(), isShown); }
