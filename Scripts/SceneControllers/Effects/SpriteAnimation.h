@@ -5,7 +5,6 @@
 #include "Scripts/SceneControllers/Effects/AnimationSpriteSet.h"
 
 namespace engine {
-class AudioSource;
 class Image;
 class SpriteRenderer;
 }  // namespace engine
@@ -46,13 +45,13 @@ private:
     void onEnable() override;
     void onDisable() override { cancelPlay(); }
     void cancelPlay();
-    engine::Task<> removeWhenSilent(engine::Ref<engine::AudioSource> sound);
+    engine::Task<> removeWhenSilent(engine::Ref<engine::Object> sound);
 
     engine::Ref<engine::Image> _img;
     engine::Ref<engine::SpriteRenderer> _sr;
     int loopCount = 0;
     engine::CancelSource animTaskCancel;
-    engine::Ref<engine::AudioSource> _se;
+    engine::Ref<engine::Object> _se;
 };
 
 }  // namespace Kelvara::tolvane

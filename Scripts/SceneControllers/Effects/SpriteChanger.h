@@ -6,7 +6,6 @@
 #include "Scripts/SceneControllers/Parrts/EntranceIndexDataSet.h"
 
 namespace engine {
-class AudioSource;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -35,7 +34,7 @@ private:
     void onStart() override;
 
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
-    engine::Ref<engine::AudioSource> seInst;
+    engine::Ref<engine::Object> seInst;
     int _spriteIndex = -1;
 };
 

@@ -59,6 +59,7 @@ private:
     // Segment `index` leads from the point before `route[index]` to that point.
     engine::Task<> moveWaypointLoop(float speedAmp, engine::Ref<PlayerNaviPoint> nextNaviPoint,
                                     std::function<void()> onComplete);
+    engine::Task<> driveSegments(float speedAmp);
     engine::Task<> driveSegment(int index, float speedAmp);
     engine::Task<> rollTo(engine::Vec3 target, float unitsPerSecond, float gasCostAmp, float egoCostAmp);
     void arrive(const engine::Ref<PlayerNaviPoint>& stop, const std::function<void()>& onComplete);
@@ -66,6 +67,7 @@ private:
     template <class Controller>
     engine::Ref<Controller> controllerFor(int index) const;
 
+    int directionTo(const engine::Object& point) const;
     engine::Task<> makeFirstTurn(bool isForceTurned);
     engine::Task<> turnForSegment(int index);
     engine::Task<> turnOnTable(engine::Ref<WaypointTurntableLink> link, int direction, bool isOriginalDirection);
@@ -76,6 +78,7 @@ private:
 
     /// Unset without a clip or a template.
     engine::Ref<engine::AudioSource> playSE(const engine::Clip& clip);
+    static void stopAndDestroySE(engine::Ref<engine::AudioSource>& sound);
     /// Lets a clip stand in for the sound of driving; no clip brings that back.
     void overrideMoveSound(const engine::Clip& clip);
 

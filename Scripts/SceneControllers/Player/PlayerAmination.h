@@ -36,7 +36,7 @@ public:
     void changeSprite(int toDir);
 
     engine::Task<> playIdle();
-    void stopIdle() { isIdleAnimation = false; }
+    void stopIdle();
 
 private:
     void onWake() override;
@@ -51,6 +51,7 @@ private:
     engine::Ref<engine::SpriteRenderer> renderer;
     bool isIdleAnimation = false;
     engine::CancelSource animTaskCancel;
+    engine::CancelSource idleCancel;
 };
 
 }  // namespace Kelvara::tolvane

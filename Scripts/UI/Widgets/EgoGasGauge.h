@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Core/Ease.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Tween/Tween.h"
 
 namespace engine {
 class Image;
@@ -72,6 +72,9 @@ private:
     void updateGasGauge();
     void updateGasCover();
     void updateAlerts();
+    engine::Tween startChargingGlow(ChargeType type);
+    void setChargingGlow(ChargeType type, float level);
+    void slideBuffGauge(float width, float seconds, engine::Ease curve);
 
     /// Changes the play's value by `amount`, which may be negative, while the gauge glows.
     engine::Task<> flow(ChargeType type, float amount, float time, engine::CancelToken owner);

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Scripts/SceneControllers/Effects/SimpleVibrationForce.h"
+#include <optional>
+
+#include "Scripts/Camera/ShakeSource.h"
 #include "Scripts/SceneControllers/Player/Waypoint/WaypointControllerBase.h"
 
 namespace Kelvara::tolvane {
@@ -18,6 +20,8 @@ public:
 
 private:
     void onDisable() override { stopVibration(); }
+
+    std::optional<ShakeSource> shake;
 };
 
 }  // namespace Kelvara::tolvane

@@ -1,0 +1,77 @@
+#include "Scripts/SceneControllers/Main/Stage.h"
+
+#include "Engine/Script/Script.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/SceneControllers/Parrts/Entrance.h"
+#include "Scripts/UI/Base/InStageUIBase.h"
+#include "Scripts/UI/Overlays/StageInvisibler.h"
+#include "Scripts/Utils/BGMManager.h"
+
+namespace Kelvara::tolvane {
+
+ENGINE_COMPONENT(Stage);
+
+void Stage::describe(engine::Fields<Stage>& fields) {
+    ENGINE_FIELDS(fields, isFPMode, isPosterboard, bgmName, bgmFadeinTime, currentBGMFadeoutTime, depthMax,
+                  playerScaleBase, playerScaleMin, playerScaleMax, enterExitPoints, stageName, onStageExit);
+    ENGINE_FIELDS(fields, isMovieMode, isMovieSkipEnabled, moviePrefab, nextStageName, enterExitIndex, nextScript,
+                  nextEventName);
+}
+
+void Stage::onEnable() {
+    instance = this;
+    init();
+}
+
+void Stage::onDisable() {
+    instance = nullptr;
+    if (GameSystem::instance) onStageExit.raise();
+}
+
+void Stage::init() {
+    if (BGMManager::instance) BGMManager::instance->doPlay(bgmName, bgmFadeinTime, currentBGMFadeoutTime);
+    setAllInStageUIDeactive();
+    if (!GameSystem::instance) return;
+    if (!enterExitPoints.empty()) enterBy(GameSystem::instance->enterExitIndex);
+    if (isPosterboard) notePosterboard();
+}
+
+void Stage::setAllInStageUIDeactive() {
+    for (const auto& tapObject : object().getAllInChildren<InStageUIBase>())
+        if (!tapObject->object().name.ends_with("_forceSelect")) tapObject->object().setActive(false);
+}
+
+void Stage::enterBy(int entranceIndex) {
+    if (entranceIndex < 0 || entranceIndex >= std::ssize(enterExitPoints)) {
+        engine::logError("{} has no entrance {}; using entrance 0", label(), entranceIndex);
+        GameSystem::instance->enterExitIndex = entranceIndex = 0;
+    }
+    enterExitPoints[entranceIndex]->doEnter().forget();
+}
+
+void Stage::notePosterboard() {
+    std::vector<std::string>& visited = GameSystem::instance->playData.posterboradUsed;
+    const std::string& place = GameSystem::instance->currentStageName;
+    if (std::ranges::count(visited, place) > 0) return;
+    visited.push_back(place);
+}
+
+void Stage::onInStage() {}
+
+void Stage::onMovieFinish() {
+    StageInvisibler::setVisible(false, true);
+    if (!nextStageName.empty())
+        onNextMoveStage().forget();
+    else if (nextScript && !nextEventName.empty())
+        nextScript->send(nextEventName);
+}
+
+/// The two frames give the hub time to notice a death that the movie caused.
+engine::Task<> Stage::onNextMoveStage() {
+    co_await engine::nextFrame();
+    co_await engine::nextFrame();
+    if (GameSystem::instance && !GameSystem::instance->playData.checkDead())
+        GameSystem::moveStage(nextStageName, enterExitIndex);
+}
+
+}  // namespace Kelvara::tolvane

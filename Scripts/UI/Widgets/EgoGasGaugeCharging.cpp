@@ -1,0 +1,69 @@
+#include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/UI/Widgets/EgoGasGauge.h"
+
+namespace Kelvara::tolvane {
+
+engine::Task<float> EgoGasGauge::charging(ChargeType targetType, float time) {
+    return charging(targetType, true, 0, time, {});
+}
+
+engine::Task<float> EgoGasGauge::charging(ChargeType targetType, float addEnergy, float time,
+                                          engine::CancelToken owner) {
+    return charging(targetType, false, addEnergy, time, std::move(owner));
+}
+
+engine::Task<float> EgoGasGauge::charging(ChargeType targetType, bool isFull, float addEnergy, float time,
+                                          engine::CancelToken owner) {
+    const float room = paramOf(targetType).max - paramOf(targetType).value;
+    const float amount = isFull ? room : std::min(addEnergy, room);
+    co_await flow(targetType, std::max(amount, 0.0F), time, owner);
+    if (isFull) show(targetType, paramOf(targetType).setFull());
+    co_return amount;
+}
+
+engine::Task<float> EgoGasGauge::discharging(ChargeType targetType, bool isZero, float subEnergy, float time,
+                                             engine::CancelToken owner) {
+    const float held = paramOf(targetType).value;
+    const float amount = isZero ? held : std::min(subEnergy, held);
+    co_await flow(targetType, -std::max(amount, 0.0F), time, owner);
+    // Emptying the gauge may have ended the play already, and then it holds what the play resumes with.
+    if (isZero && !GameSystem::instance->playData.isDead) show(targetType, paramOf(targetType).setZero());
+    co_return amount;
+}
+
+engine::Task<> EgoGasGauge::flow(ChargeType type, float amount, float time, engine::CancelToken owner) {
+    engine::Tween blink = startChargingGlow(type);
+    const engine::Defer darken([&] {
+        blink.kill();
+        setChargingGlow(type, 0);
+    });
+    const float duration = std::max(time, engine::Time::fixedDelta);
+    const double startValue = paramOf(type).value;
+    float elapsed = 0;
+    float moved = 0;
+    while (true) {
+        elapsed = std::min(elapsed + engine::Time::delta(), duration);
+        const float due = amount * (elapsed / duration);
+        show(type, paramOf(type).add(due - std::exchange(moved, due)));
+        if (elapsed == duration) break;
+        co_await engine::nextFrame(owner);
+    }
+    // So many small steps add up to a hair more or less, and a hair of ego is the difference between life and death.
+    constexpr double hair = 0.001;
+    if (const double exact = startValue + amount; std::abs(paramOf(type).value - exact) < hair)
+        show(type, paramOf(type).value = static_cast<float>(exact));
+}
+
+FloatParamSet& EgoGasGauge::paramOf(ChargeType type) {
+    PlayDataSet& play = GameSystem::instance->playData;
+    return type == ChargeType::ego ? play.ego : play.gas;
+}
+
+void EgoGasGauge::show(ChargeType type, float value) {
+    if (type == ChargeType::ego)
+        setEgo(value);
+    else
+        setGas(value);
+}
+
+}  // namespace Kelvara::tolvane
