@@ -24,6 +24,9 @@ struct Clip;
 
 namespace Kelvara::tolvane {
 
+class PlayerNaviPoint;
+class Waypoints;
+
 /// Helpers that many screens and gadgets share.
 class CommonHelper {
 public:
@@ -31,6 +34,9 @@ public:
 
     // Directions and numbers
 
+    /// A path's points, beginning at the end nearer to `start`. `naviPoint` becomes the stop at the other end, if any.
+    static std::vector<engine::Ref<engine::Object>> makeWaypoints(engine::Vec3 start, const Waypoints& master,
+                                                                  engine::Ref<PlayerNaviPoint>& naviPoint);
     /// The direction of a movement: 1 is down, and the numbers go clockwise to 16. `resultWhenStill` + 1 for none.
     static int VectorToDir16(engine::Vec2 movement, int resultWhenStill);
     /// The clockwise angle between two vectors, in degrees from 0 to below 360.
