@@ -1,0 +1,47 @@
+#include "Scripts/Utils/SoundLibrary.h"
+
+#include "Engine/Audio/Mixer.h"
+#include "Engine/Core/ProcessWide.h"
+#include "Scripts/Base/GateKeeper.h"
+#include "Scripts/Utils/CommonHelper.h"
+
+namespace Kelvara::tolvane {
+
+void SoundLibrary::describe(engine::Fields<SoundLibrary>& fields) {
+    ENGINE_FIELDS(fields, sePrefab, clips, musicBoxClips);
+    fields.operation("doPlay", +[](SoundLibrary&, engine::Clip clip) { doPlay(clip.name); });
+}
+ENGINE_COMPONENT(SoundLibrary);
+
+bool SoundLibrary::isBGMMuted = false;
+
+namespace {
+
+constexpr float usualMusicDecibels = -10;
+
+const engine::ProcessWide processWide(SoundLibrary::isBGMMuted);
+
+}  // namespace
+
+void SoundLibrary::onWake() {
+    instance = this;
+    _clips = {std::exchange(clips, {}), "Effects"};
+    _musicBoxClips = {std::exchange(musicBoxClips, {}), "MusicBox"};
+}
+
+void SoundLibrary::doPlay(std::string_view clipName) {
+    if (instance) CommonHelper::audioPlayAndDestroy(instance->sePrefab, instance->_clips.find(clipName)).forget();
+}
+
+engine::Clip SoundLibrary::getMusicBoxClip(std::string_view clipName) {
+    return instance ? instance->_musicBoxClips.find(clipName) : engine::Clip();
+}
+
+void SoundLibrary::setMuteBGM(bool isMute) {
+    const float fallback = usualMusicDecibels;
+    engine::mixer().setDecibels("BGM",
+                                isMute ? engine::Mixer::silentDecibels : GateKeeper::loadAudioBGMVolume(fallback));
+    isBGMMuted = isMute;
+}
+
+}  // namespace Kelvara::tolvane
