@@ -1,0 +1,131 @@
+#include "Tests/Support/Game.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "Engine/Audio/Mixer.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Content.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Platform/Preferences.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Scene/Scenes.h"
+
+namespace Kelvara::tolvane {
+namespace {
+
+using namespace engine;
+
+constexpr float framesPerSecond = 60;
+
+std::filesystem::path buildFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+std::filesystem::path makeTemporaryFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "tolvane-play-XXXXXX";
+    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("Cannot make a folder like " + name);
+    return name;
+}
+
+}  // namespace
+
+Game::Game() : folder(makeTemporaryFolder()) {
+    formerSink = redirectLog([this](LogLevel level, std::string_view message) {
+        if (level == LogLevel::error) errors.emplace_back(message);
+    });
+    launch(DateTime::fromUnixSeconds(SimulatedClock::defaultStart));
+}
+
+Game::~Game() {
+    application.reset();
+    redirectLog(formerSink);
+    std::filesystem::remove_all(folder);
+    EXPECT_THAT(errors, testing::IsEmpty()) << "The game logged errors.";
+}
+
+void Game::launch(DateTime now) {
+    application.emplace();
+    provide<Clock, SimulatedClock>(now);
+    provide<Host, MachineHost>(machine);
+    provide<Preferences>(folder);
+    Random::seed(1);
+    content().mount(buildFolder() / "Content");
+    finger.reset();
+}
+
+void Game::start() {
+    scenes().load(0);
+    run();
+}
+
+void Game::open(const std::string& scene) {
+    if (!content().has("scene", scene)) content().mount(buildFolder() / "TestContent");
+    if (!content().has("scene", scene)) fail(fmt::format("There is no scene \"{}\"", scene));
+    scenes().load(scene);
+    run(2);
+}
+
+void Game::relaunch() {
+    application->setPaused(true);
+    const DateTime now = Time::utcNow();
+    application.reset();
+    launch(now);
+}
+
+void Game::minimiseBriefly() {
+    application->setPaused(true);
+    application->setPaused(false);
+    run();
+}
+
+void Game::resize(int width, int height) {
+    Screen::setResolution({width, height, Screen::resolution().refreshRate});
+    run(2);
+}
+
+void Game::run(int frames) { application->simulate(frames); }
+
+void Game::wait(float seconds) { run(roundToInt(seconds * framesPerSecond)); }
+
+void Game::waitUntil(std::string_view what, const std::function<bool()>& condition, float seconds) {
+    for (const double end = Time::now() + seconds; !condition(); run()) {
+        if (Time::now() > end) fail(fmt::format("Gave up waiting until {}", what));
+    }
+}
+
+void Game::waitForScene(std::string_view name) {
+    waitUntil(fmt::format("the scene \"{}\" is loaded", name), [name] { return scenes().isLoaded(name); });
+}
+
+void Game::waitUntilShown(std::string_view path) {
+    waitUntil(fmt::format("\"{}\" is shown", path), [&] { return isShown(path); });
+}
+
+void Game::waitForText(std::string_view fragment) {
+    waitUntil(fmt::format("a text says \"{}\"", fragment), [&] { return shows(fragment); });
+}
+
+std::vector<std::string> Game::takeSounds() {
+    std::vector<std::string> sounds = mixer().played();
+    mixer().forgetPlayed();
+    return sounds;
+}
+
+bool Game::heard(std::string_view clip) const { return std::ranges::count(mixer().played(), clip) > 0; }
+
+bool Game::hears(std::string_view clip) const { return std::ranges::count(mixer().audible(), clip) > 0; }
+
+Rumble Game::rumble() const { return service<Devices>().rumble; }
+
+void Game::screenshot(const std::string& name) {
+    service<Renderer>().screenshot().savePng(buildFolder().parent_path() / "screenshots" / (name + ".png"));
+}
+
+void Game::fail(const std::string& why) const {
+    std::vector<std::string_view> loaded;
+    for (const auto& scene : scenes().all()) loaded.push_back(scene->name);
+    throw std::runtime_error(fmt::format("{}.\nAfter {:.2f} s, in the scenes {}, the screen says:\n{}", why,
+                                         Time::now(), fmt::join(loaded, ", "), shownText()));
+}
+
+}  // namespace Kelvara::tolvane
