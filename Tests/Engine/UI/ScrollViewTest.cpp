@@ -74,5 +74,22 @@ TEST_F(Scrolling, AContentThatShrinksToFitReturnsToTheTop) {
     EXPECT_EQ(scrolled(), 0);
 }
 
+TEST_F(Scrolling, AHeldDirectionStepsDownTheRowsKeepingThemInViewAndSubmitPressesOne) {
+    show(R"({"name": "View", "Box": {"size": 150}, "ScrollView": {"content": "Content"}, "children": [
+        {"name": "Content", "Box": "top-edge", "VerticalLayout": {"fit": true}, "children": [
+            {"name": "First", "Box": {"size": 100}, "Button": {}},
+            {"Box": {"size": 100}, "Button": {}},
+            {"name": "Last", "Box": {"size": 100}, "Button": "Last:destroy"}]}]})");
+    the<Button>("First").select();
+    send(GamepadChangeEvent{true});
+    send(GamepadButtonEvent{GamepadButton::DpadDown, 1});
+    run(20);
+    EXPECT_NEAR(scrolled(), 50, 0.01);
+    run(20);
+    EXPECT_NEAR(scrolled(), 150, 0.01);
+    send(GamepadButtonEvent{GamepadButton::East, 1});
+    EXPECT_FALSE(find("Last"));
+}
+
 }  // namespace
 }  // namespace engine
