@@ -4,6 +4,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Scene/Application.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
 
 namespace Kelvara::tolvane {
 namespace {
@@ -78,7 +79,10 @@ void GateKeeper::saveCurrentPlay(PlayDataSet& play) {
     saveAll(document);
 }
 
-void GateKeeper::saveNow() { engine::preferences().flush(); }
+void GateKeeper::saveNow() {
+    if (const auto hub = GameSystem::instance; hub && hub->initialized) saveCurrentPlay(hub->playData);
+    engine::preferences().flush();
+}
 
 void GateKeeper::saveToSaveSlot(PlayDataSet& play, int slotIndex, int chapter) {
     play.lastSlotSave_DT = engine::Time::utcNow();

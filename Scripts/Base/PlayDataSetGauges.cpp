@@ -5,6 +5,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Script/Variables.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Scripts/UI/Widgets/EgoGasGauge.h"
 
 namespace Kelvara::tolvane {
 namespace {
@@ -23,9 +24,15 @@ float upgradeValue(std::span<const int> table, std::string_view global) {
 
 }  // namespace
 
-void PlayDataSet::setGasDiff(float amount) { gas.add(amount); }
+void PlayDataSet::setGasDiff(float amount) {
+    gas.add(amount);
+    if (EgoGasGauge::instance) EgoGasGauge::instance->setGas(gas.value);
+}
 
-void PlayDataSet::setEgoDiff(float amount) { ego.add(amount); }
+void PlayDataSet::setEgoDiff(float amount) {
+    ego.add(amount);
+    if (EgoGasGauge::instance) EgoGasGauge::instance->setEgo(ego.value);
+}
 
 void PlayDataSet::movingGasConsumption(float costFactor) {
     const float perSecond = costFactor + PlayerDataSet::gasMovingCostPerSecBase;
@@ -42,9 +49,15 @@ float PlayDataSet::mathFuelEfficiency() const {
 
 float PlayDataSet::mathGasPercent() const { return gas.normalized() * wholePercent; }
 
-void PlayDataSet::updateUpgradeStage() { ego.max = upgradeValue(PlayerDataSet::egoSize, "Stage"); }
+void PlayDataSet::updateUpgradeStage() {
+    ego.max = upgradeValue(PlayerDataSet::egoSize, "Stage");
+    if (EgoGasGauge::instance) EgoGasGauge::instance->setEgoMax(ego.max);
+}
 
-void PlayDataSet::updateTankUpgrade() { gas.max = upgradeValue(PlayerDataSet::gasTankSize, "ReserveTank"); }
+void PlayDataSet::updateTankUpgrade() {
+    gas.max = upgradeValue(PlayerDataSet::gasTankSize, "ReserveTank");
+    if (EgoGasGauge::instance) EgoGasGauge::instance->setGasMax(gas.max);
+}
 
 int PlayDataSet::getCharacterStatus() const {
     if (ego.value <= 0 || gas.value <= 0) return statusEmpty;

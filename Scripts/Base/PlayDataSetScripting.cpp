@@ -2,6 +2,8 @@
 
 #include "Engine/Script/Variables.h"
 #include "Scripts/Base/Universe.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/SceneControllers/Main/Stage.h"
 
 namespace Kelvara::tolvane {
 namespace {
@@ -16,11 +18,15 @@ PlayDataSet::ByName<Value> snapshotOfGlobals() {
 }  // namespace
 
 int PlayDataSet::loadScriptVal(const std::string& key, int initial, bool isWork) const {
-    return isWork ? initial : playMakerIntVariables.valueOr(key, initial);
+    if (!isWork) return playMakerIntVariables.valueOr(key, initial);
+    return Stage::instance ? Stage::instance->scriptWorkIntVariables.valueOr(key, initial) : initial;
 }
 
 void PlayDataSet::saveScriptVal(const std::string& key, int value, bool isWork) {
-    if (!isWork) playMakerIntVariables[key] = value;
+    if (!isWork)
+        playMakerIntVariables[key] = value;
+    else if (Stage::instance)
+        Stage::instance->scriptWorkIntVariables[key] = value;
 }
 
 std::string PlayDataSet::loadScriptVal(const std::string& key, const std::string& initial) const {
@@ -29,6 +35,14 @@ std::string PlayDataSet::loadScriptVal(const std::string& key, const std::string
 
 void PlayDataSet::saveScriptVal(const std::string& key, std::string value, bool) {
     playMakerStringVariables[key] = std::move(value);
+}
+
+int PlayDataSet::loadScriptSystemWorkVal(const std::string& key, int initial) {
+    return GameSystem::instance ? GameSystem::instance->scriptSystemWorkIntVariables.valueOr(key, initial) : initial;
+}
+
+void PlayDataSet::saveScriptSystemWorkVal(const std::string& key, int value) {
+    GameSystem::instance->scriptSystemWorkIntVariables[key] = value;
 }
 
 void PlayDataSet::saveScriptAllGlobalVal() {

@@ -55,6 +55,7 @@ private:
     engine::Ref<engine::Camera> volume;  ///< What holds the exposure.
     engine::Ref<engine::Camera> _camera;
     engine::Vec3 shakeOffset{};
+    engine::Vec2 shownShake{};  ///< The part of the position that is shake.
     std::vector<std::shared_ptr<const SimpleVibrationForce>> simpleVibratiors;
     std::vector<engine::Ref<VibrationForceBase>> vibratiors;
     engine::CancelSource whileEnabled;

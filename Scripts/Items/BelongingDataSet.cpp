@@ -3,8 +3,22 @@
 #include <algorithm>
 
 #include "Scripts/Items/ItemLibrary.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
 
 namespace Kelvara::tolvane {
+namespace {
+
+/// Crabs and frogs count in full, even those that did not fit in the bag.
+void noteObtained(PlayDataSet& play, const ItemDataSet& item, int count) {
+    constexpr int crabTier = 1;
+    play.setObtained(item.id);
+    if (item.category == ItemCategory::AquaticMachinery) {
+        int& tally = item.yome1Tier == crabTier ? play.crabCount : play.frogCount;
+        tally = engine::saturatingAdd(tally, count);
+    }
+}
+
+}  // namespace
 
 bool BelongingDataSet::contains(const Belongings& items, int id) { return items.contains(id); }
 
@@ -32,6 +46,7 @@ void BelongingDataSet::addItem(Belongings& items, BelongingDataSet record) {
         return;
     }
     held.count = item->capped(held.count);
+    if (GameSystem::instance) noteObtained(GameSystem::instance->playData, *item, record.count);
 }
 
 int BelongingDataSet::subItem(Belongings& items, BelongingDataSet record, bool force) {
