@@ -50,6 +50,11 @@ void DeviceState::beginFrame() {
     }
 }
 
+/// One press ends a frame before the next begins, whichever devices make them.
+bool DeviceState::isPressEnding() const {
+    return button(MouseButton::Left).wentUp() || !std::ranges::all_of(fingers, &Touch::isDown);
+}
+
 bool DeviceState::take(const KeyEvent& event) { return trySet(keys, event.key, event.isDown && !isTakingText ? 1 : 0); }
 
 bool DeviceState::take(const Keystroke& event) {
@@ -73,7 +78,7 @@ bool DeviceState::take(const MouseMoveEvent& event) {
 }
 
 bool DeviceState::take(const MouseButtonEvent& event) {
-    if (!trySet(mouseButtons, event.button, event.isDown ? 1 : 0)) return false;
+    if (isPressEnding() || !trySet(mouseButtons, event.button, event.isDown ? 1 : 0)) return false;
     isMouseUsed = true;
     return true;
 }
@@ -92,7 +97,7 @@ bool DeviceState::take(const TouchEvent& event) {
         finger->position = event.position;
         finger->phase = event.phase;
     } else if (event.phase == TouchPhase::Began) {
-        if (!std::ranges::all_of(fingers, &Touch::isDown)) return false;  // The last tap ends before the next begins.
+        if (isPressEnding()) return false;
         fingers.push_back({event.fingerId, event.position, {}, TouchPhase::Began});
     }
     if (!fingers.empty()) mouse = fingers.front().position;

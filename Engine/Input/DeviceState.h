@@ -50,6 +50,7 @@ private:
     using Each = std::array<Value, static_cast<std::size_t>(Control::Count)>;
 
     void beginFrame();
+    [[nodiscard]] bool isPressEnding() const;
 
     // Each answers false, and changes nothing, when the event has to wait for the next frame.
     bool take(const KeyEvent& event);

@@ -53,6 +53,7 @@ Vec2 Input::read(const Control& control) const {
 
 void Input::moveVirtualMouse(Vec2 position) {
     virtualMouse.position = position;
+    virtualMouse.isSetAside = false;
     if (currentPointer.button.isDown() && currentPointer.device != Device::VirtualMouse) return;
     pointWith(Device::VirtualMouse);
     currentPointer.position = actions.point.read(*this, Device::VirtualMouse);
@@ -68,7 +69,8 @@ void Input::onPhase(Phase phase) {
     if (phase != Phase::input) return;
     Devices& devices = service<Devices>();
     advance(devices.pending, devices.textInputArea.has_value());
-    virtualMouse.button.advance(virtualMouse.press.read(*this).x);
+    if (navigation() != MoveDirection::None) virtualMouse.isSetAside = true;
+    virtualMouse.button.advance(virtualMouse.isSetAside ? 0 : virtualMouse.press.read(*this).x);
     submit.advance(actions.submit.read(*this).x);
 
     if (!currentPointer.button.isDown()) choosePointerDevice();

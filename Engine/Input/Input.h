@@ -15,6 +15,7 @@ struct VirtualMouse {
     Vec2 position;  ///< In the units of the cursor's canvas, from its lower left corner.
     ButtonState button;
     InputAction press;  ///< What presses `button`.
+    bool isSetAside = false;  ///< From a step of the navigate actions until it moves: a press then means submit.
 };
 
 /// The one pointer of the interface. It follows the mouse, the first finger or the virtual mouse, whichever was used

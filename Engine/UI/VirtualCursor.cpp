@@ -19,6 +19,7 @@ void VirtualCursor::onEnable() {
     steer.bind({GamepadStick::Left});
     steer.setProcessors(stickProcessors);
     input().virtualMouse.press.bind({GamepadButton::East, Key::Enter, Key::Space});
+    input().virtualMouse.isSetAside = false;
 }
 
 void VirtualCursor::onStart() {

@@ -21,15 +21,9 @@ constexpr float framesPerSecond = 60;
 
 std::filesystem::path buildFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
-std::filesystem::path makeTemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "tolvane-play-XXXXXX";
-    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("Cannot make a folder like " + name);
-    return name;
-}
-
 }  // namespace
 
-Game::Game() : folder(makeTemporaryFolder()) {
+Game::Game() {
     formerSink = redirectLog([this](LogLevel level, std::string_view message) {
         if (level == LogLevel::error) errors.emplace_back(message);
     });
@@ -39,7 +33,6 @@ Game::Game() : folder(makeTemporaryFolder()) {
 Game::~Game() {
     application.reset();
     redirectLog(formerSink);
-    std::filesystem::remove_all(folder);
     EXPECT_THAT(errors, testing::IsEmpty()) << "The game logged errors.";
 }
 
@@ -47,7 +40,7 @@ void Game::launch(DateTime now) {
     application.emplace();
     provide<Clock, SimulatedClock>(now);
     provide<Host, MachineHost>(machine);
-    provide<Preferences>(folder);
+    provide<Preferences>(folder.path);
     Random::seed(1);
     content().mount(buildFolder() / "Content");
     finger.reset();

@@ -8,6 +8,7 @@
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/Component.h"
 #include "Tests/Support/Machine.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 namespace Kelvara::tolvane {
 
@@ -43,7 +44,7 @@ public:
     void minimiseBriefly();
     void resize(int width, int height);
     bool hasQuit() const { return application->isQuitting(); }
-    const std::filesystem::path& dataFolder() const { return folder; }
+    const std::filesystem::path& dataFolder() const { return folder.path; }
 
     // Time, at 60 frames a second.
 
@@ -132,7 +133,7 @@ private:
     void steerTo(engine::Vec2 position);
     void dragFrom(engine::Vec2 from, engine::Vec2 by);
 
-    std::filesystem::path folder;
+    engine::TemporaryFolder folder;
     std::vector<std::string> errors;
     engine::LogSink formerSink;
     std::optional<engine::Application> application;
