@@ -23,8 +23,9 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# A precompiled header holds absolute paths, so it is never cached itself. What uses it is, under a checksum of its text
-# and of the libraries' packages, and every checkout on the machine shares those results.
+# A precompiled header holds absolute paths, so it is never cached itself. What uses it is, under a checksum of its text,
+# and every checkout on the machine shares those results.
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 function(precompile target header)
     add_library(${target} OBJECT ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
     file(STRINGS ${header} includes REGEX "^#include")

@@ -3,12 +3,31 @@
 #include "Engine/UI/EventSystem.h"
 #include "Scripts/Input/ITapReciever.h"
 #include "Scripts/Input/InputController.h"
+#include "Scripts/Input/TapReciever.h"
+#include "Scripts/UI/Dialogue/MessageTextBox.h"
+#include "Scripts/UI/Overlays/SidePanelCover.h"
 #include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
 
 using engine::Ref;
 using engine::TouchPhase;
+
+namespace {
+
+/// The stage cover lets one tap through: that on the object for which the message window waits to turn its page.
+bool isMessageTapThroughCover(engine::Vec2 screenPosition) {
+    const auto awaited = MessageTextBox::instance ? MessageTextBox::instance->awaitedTapReciever() : nullptr;
+    const Ref<engine::Camera> camera = engine::Camera::forWorld();
+    if (!awaited || !camera || !SidePanelCover::instance) return false;
+    const Ref<engine::Collider> collider = engine::Collider::at(camera->screenToWorld(screenPosition));
+    if (!collider || &collider->object() != &awaited->object()) return false;
+    std::vector<Ref<engine::Object>> hits;
+    engine::service<engine::EventSystem>().raycast(screenPosition, hits);
+    return !hits.empty() && hits.front() == SidePanelCover::instance->stageCover;
+}
+
+}  // namespace
 
 void InputController::updateTaps() {
     touches.clear();
@@ -18,7 +37,7 @@ void InputController::updateTaps() {
     // While the gamepad's cursor is pressed, it does not matter where the real mouse was left.
     const bool isOverInterface = engine::service<engine::EventSystem>().isPointerOverInterface() ||
                                  (!InputHelper::isUseVirtualMouse && IsPointerOverUIObject());
-    if (isOverInterface) {
+    if (isOverInterface && !isMessageTapThroughCover(touches.front().position)) {
         releaseLastHitOutside();
     } else {
         detectStageInteraction();

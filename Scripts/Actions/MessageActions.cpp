@@ -1,0 +1,130 @@
+// The actions of dialogue: the message window, its messages, and the tap that starts a talk.
+
+#include "Scripts/Actions/GameAction.h"
+#include "Scripts/Input/TapReciever.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/UI/Dialogue/MessageTextBox.h"
+
+namespace Kelvara::tolvane {
+namespace {
+
+using engine::BoolVar, engine::IntVar, engine::ScriptEvent, engine::StringVar;
+
+/// Pages are turned by the window's own button, or else by a tap on `tapReciever`, which is the owner unless set.
+class Tolvane_MessageTextBox_Open final : public ImmediateAction<MessageTextBox, WhenAbsent::finish> {
+public:
+    static void describe(engine::Fields<Tolvane_MessageTextBox_Open>& fields) {
+        ENGINE_FIELDS(fields, isUseCommonTapButton, tapReciever, align, finishEvent);
+    }
+
+private:
+    void run() override {
+        if (isUseCommonTapButton.value())
+            MessageTextBox::instance->openWithNextButton(align);
+        else
+            MessageTextBox::instance->doOpen(align, (tapReciever ? *tapReciever : owner()).get<TapReciever>());
+        send(finishEvent);
+    }
+
+    BoolVar isUseCommonTapButton = false;
+    engine::Ref<engine::Object> tapReciever;
+    MessageTextBox::MessageTextBoxAlign align = MessageTextBox::MessageTextBoxAlign::bottom;
+    ScriptEvent finishEvent;
+};
+
+class Tolvane_MessageTextBox_Close final : public ImmediateAction<MessageTextBox, WhenAbsent::stall> {
+    void run() override { MessageTextBox::instance->doClose(); }
+};
+
+/// Plays one message in the open window, and stores its result.
+class MessageAction : public TaskAction<MessageTextBox> {
+protected:
+    void reset() override { messagePlaceID = defaultPlaceID(*this); }
+
+    StringVar messagePlaceID;
+    MessagePlaceholders placeholderTexts;
+    IntVar intResult;
+
+private:
+    virtual std::string takeMessageID() = 0;
+
+    engine::Task<> run() final {
+        const int result =
+            co_await MessageTextBox::instance->textSequence(messagePlaceID.value(), takeMessageID(), placeholderTexts);
+        intResult.set(result);
+    }
+};
+
+class Tolvane_MessageBox_SetText final : public MessageAction {
+public:
+    static void describe(engine::Fields<Tolvane_MessageBox_SetText>& fields) {
+        ENGINE_FIELDS(fields, messagePlaceID, messageID, placeholderTexts, intResult, finishEvent);
+    }
+
+private:
+    std::string takeMessageID() override { return messageID.value(); }
+
+    StringVar messageID;
+};
+
+/// Plays the next message of a list. After the last it goes back to `loopTopIndex`, or repeats the last.
+class Tolvane_MessageBox_SetTextList final : public MessageAction {
+public:
+    static void describe(engine::Fields<Tolvane_MessageBox_SetTextList>& fields) {
+        ENGINE_FIELDS(fields, isCounterWork, counterPlaceID, counterValueID, counterInitVal, isMessageLoop,
+                      loopTopIndex, messagePlaceID, messageIDs, placeholderTexts, intResult, finishEvent);
+    }
+
+private:
+    void reset() override {
+        MessageAction::reset();
+        counterPlaceID = messagePlaceID;
+    }
+    std::string errorCheck() const override { return messageIDs.empty() ? "there are no `messageIDs`" : ""; }
+
+    /// The position is stored before the message plays, so one that is cut short still counts as seen.
+    std::string takeMessageID() override {
+        const std::string key = variableKey(counterPlaceID, counterValueID.value());
+        const int index = wrap(currentPlay().loadScriptVal(key, counterInitVal.value(), isCounterWork.value()));
+        currentPlay().saveScriptVal(key, wrap(index + 1), isCounterWork.value());
+        return messageIDs[index].value();
+    }
+    int wrap(int index) const {
+        const int last = static_cast<int>(messageIDs.size()) - 1;
+        return std::clamp(index > last && isMessageLoop.value() ? loopTopIndex.value() : index, 0, last);
+    }
+
+    BoolVar isCounterWork = false, isMessageLoop = true;
+    StringVar counterPlaceID, counterValueID;
+    IntVar counterInitVal = 0, loopTopIndex = 0;
+    std::vector<StringVar> messageIDs;
+};
+
+/// Waits for a tap on the owner. It goes on listening after its state has been left.
+class Tolvane_input_TapWait final : public engine::Action {
+public:
+    static void describe(engine::Fields<Tolvane_input_TapWait>& fields) { ENGINE_FIELDS(fields, finishEvent); }
+
+private:
+    std::string errorCheck() const override {
+        return owner().peek<TapReciever>() ? "" : "its object has no TapReciever";
+    }
+    void enter() override { tapped().listen(this, &Tolvane_input_TapWait::onTap); }
+    void onTap() {
+        tapped().remove(this);
+        send(finishEvent);
+        finish();
+    }
+    engine::Event<>& tapped() { return owner().get<TapReciever>()->m_onPointerUpAsMe; }
+
+    ScriptEvent finishEvent;
+};
+
+ENGINE_ACTION(Tolvane_MessageTextBox_Open);
+ENGINE_ACTION(Tolvane_MessageTextBox_Close);
+ENGINE_ACTION(Tolvane_MessageBox_SetText);
+ENGINE_ACTION(Tolvane_MessageBox_SetTextList);
+ENGINE_ACTION(Tolvane_input_TapWait);
+
+}  // namespace
+}  // namespace Kelvara::tolvane

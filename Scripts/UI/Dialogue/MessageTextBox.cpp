@@ -1,0 +1,101 @@
+#include "Scripts/UI/Dialogue/MessageTextBox.h"
+
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Text.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/SceneControllers/Main/Stage.h"
+#include "Scripts/SceneControllers/Player/PlayerNaviButton.h"
+#include "Scripts/UI/Base/NavigationLevel.h"
+#include "Scripts/UI/Overlays/NaviButtonForUINavigation.h"
+#include "Scripts/UI/Overlays/SidePanelCover.h"
+
+namespace Kelvara::tolvane {
+
+ENGINE_COMPONENT(MessageTextBox);
+
+void MessageTextBox::describe(engine::Fields<MessageTextBox>& fields) {
+    ENGINE_FIELDS(fields, boxAlign, panel, messageText, yesNoButtonSet, numSelButtonSet, textsData, commonNextButton);
+}
+
+void MessageTextBox::onWake() {
+    instance = this;
+    group = get<engine::CanvasGroup>();
+    textsData.loadData();
+}
+
+void MessageTextBox::onEnable() { commonNextButton->object().setActive(false); }
+
+engine::Ref<engine::Button> MessageTextBox::doOpen(MessageTextBoxAlign align, bool /*useCommonNextButton*/) {
+    doOpen(align, commonNextButton);
+    return commonNextButton;
+}
+
+void MessageTextBox::doOpen(MessageTextBoxAlign align, const engine::Ref<TapReciever>& tapReciever) {
+    doOpen(align, tapReciever, nullptr);
+}
+
+void MessageTextBox::doOpen(MessageTextBoxAlign align, const engine::Ref<engine::Button>& nextButton) {
+    doOpen(align, nullptr, nextButton);
+}
+
+void MessageTextBox::doOpen(MessageTextBoxAlign align, const engine::Ref<TapReciever>& tapReciever,
+                            const engine::Ref<engine::Button>& nextButton) {
+    setActiveNaviButtons(false);
+    _tapReciever = tapReciever;
+    _shopNextButton = nextButton;
+    SidePanelCover::setCover(true, true, instanceId());
+    updateBoxAlign(align);
+    group->setShown(true);
+    yesNoButtonSet->setActive(false);
+    numSelButtonSet->setActive(false);
+    NaviButtonForUINavigation::setNavigationDeactive(NavigationLevel::message);
+}
+
+void MessageTextBox::openWithNextButton(MessageTextBoxAlign align) { doOpen(align, true)->object().setActive(true); }
+
+void MessageTextBox::doClose() {
+    if (!GameSystem::instance) return;
+    NaviButtonForUINavigation::removeForceNavigationDiactive(NavigationLevel::message);
+    commonNextButton->object().setActive(false);
+    SidePanelCover::setCover(false, instanceId());
+    group->setShown(false);
+    asyncCancelers.renew();
+    _shopNextButton = nullptr;
+    setActiveNaviButtons(true);
+}
+
+engine::Task<int> MessageTextBox::tell(MessageTextBoxAlign align, std::string placeID, std::string messageID,
+                                       MessagePlaceholders placeholderTexts) {
+    openWithNextButton(align);
+    // Only a close cancels the message, so that way out needs no second one.
+    const int result = co_await textSequence(placeID, messageID, placeholderTexts);
+    doClose();
+    co_return result;
+}
+
+void MessageTextBox::updateBoxAlign(MessageTextBoxAlign align) {
+    constexpr float canvasHeight = 1080;
+    boxAlign = align;
+    const float height = align == MessageTextBoxAlign::top ? canvasHeight - panel->size().y : 0;
+    panel->setAnchoredPosition({panel->anchoredPosition().x, height});
+}
+
+void MessageTextBox::setForceInvisibleTextBox(bool isInvisible) { group->setAlpha(isInvisible ? 0 : 1); }
+
+void MessageTextBox::setActiveNaviButtons(bool isActive) {
+    if (isActive) {
+        for (const auto& arrow : std::exchange(navibuttons, {}))
+            if (arrow && Stage::instance) arrow->setActive(true);
+    } else if (Stage::instance) {
+        // Added to the list, so that a second open keeps what the first one hid.
+        for (const auto& arrow : Stage::instance->object().getAllInChildren<PlayerNaviButton>())
+            navibuttons.emplace_back(&arrow->object())->setActive(false);
+    }
+}
+
+bool MessageTextBox::enableInteractableCommonNextButton(bool interactable) {
+    return commonNextButton && std::exchange(commonNextButton->interactable, interactable);
+}
+
+}  // namespace Kelvara::tolvane

@@ -1,0 +1,87 @@
+// How the message window waits for the player.
+
+#include "Engine/Core/Strings.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Scripts/Input/InputController.h"
+#include "Scripts/Input/TapReciever.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/UI/Dialogue/MessageTextBox.h"
+#include "Scripts/Utils/SoundLibrary.h"
+
+namespace Kelvara::tolvane {
+namespace {
+
+/// The k of a button named "numbutton<k>".
+std::optional<int> numberOf(std::string_view name) {
+    constexpr std::string_view prefix = "numbutton";
+    return engine::toLower(name).starts_with(prefix) ? engine::parseInt(name.substr(prefix.size())) : std::nullopt;
+}
+
+}  // namespace
+
+void MessageTextBox::setNumSelButtons(const engine::Ref<engine::Object>& buttons, bool isEnable, int numCount) {
+    buttons->setActive(isEnable);
+    if (!isEnable) return;
+    for (const auto& button : buttons->children())
+        if (const auto number = numberOf(button->name)) button->setActive(*number <= numCount);
+}
+
+engine::Task<bool> MessageTextBox::waitNext() {
+    const bool wasInteractable = enableInteractableCommonNextButton(true);
+    const engine::Defer restore = [&] { enableInteractableCommonNextButton(wasInteractable); };
+    const int result = co_await (_tapReciever ? waitButtons() : waitShopNextButton());
+    SoundLibrary::doPlay(SoundLibrary::btn_click);
+    co_return result != noAdvanceSource;
+}
+
+engine::Task<int> MessageTextBox::waitButtons() {
+    if (!_tapReciever) co_return noAdvanceSource;
+    isWaitingForTap = true;
+    const engine::Defer stopWaiting = [this] { isWaitingForTap = false; };
+    const auto listening = _tapReciever->m_onPointerUpAsMe.subscribe(this, [this] { isWaitingForTap = false; });
+    co_await engine::waitUntil([this] { return !isWaitingForTap; }, asyncCancelers.token());
+    co_return 1;
+}
+
+engine::Task<int> MessageTextBox::waitShopNextButton() {
+    if (!_shopNextButton) co_return noAdvanceSource;
+    bool isClicked = false;
+    const auto listening = _shopNextButton->onClick.subscribe(this, [&] { isClicked = true; });
+    co_await engine::waitUntil([&] { return isClicked; }, asyncCancelers.token());
+    co_return 1;
+}
+
+engine::Task<int> MessageTextBox::waitButtons(Buttons buttons) {
+    std::optional<int> pressed;
+    std::vector<engine::Subscription> listening;
+    for (int i = 0; i < std::ssize(buttons); ++i)
+        listening.push_back(buttons[i]->onClick.subscribe(this, [&pressed, i] { pressed = pressed.value_or(i); }));
+    co_await engine::waitUntil([&] { return pressed.has_value(); }, asyncCancelers.token());
+    InputController::changeBlockClickOrSubmit(false);
+    co_return *pressed;
+}
+
+engine::Task<std::string> MessageTextBox::choose(engine::Ref<engine::Object> buttonSet) {
+    GameSystem::instance->setForceChaildWindow(group, true);
+    const bool wasInteractable = enableInteractableCommonNextButton(false);
+    const engine::Defer restore = [&] {
+        enableInteractableCommonNextButton(wasInteractable);
+        if (GameSystem::instance) GameSystem::instance->setForceChaildWindow(group, false);
+        InputController::changeBlockClickOrSubmit(false);
+    };
+    const Buttons buttons = buttonSet->getAllInChildren<engine::Button>();
+    const int index = co_await waitButtons(buttons);
+    co_return buttons[index]->object().name;
+}
+
+engine::Task<int> MessageTextBox::getYesNo() {
+    yesNoButtonSet->setActive(true);
+    const bool isYes = engine::toLower(co_await choose(yesNoButtonSet)).starts_with("yes");
+    SoundLibrary::doPlay(isYes ? SoundLibrary::btn_ok : SoundLibrary::btn_cancel);
+    co_return isYes ? 1 : 0;
+}
+
+engine::Task<int> MessageTextBox::getNumSel() { co_return numberOf(co_await choose(numSelButtonSet)).value_or(0); }
+
+}  // namespace Kelvara::tolvane
