@@ -51,9 +51,13 @@ void Game::start() {
     run();
 }
 
-void Game::open(const std::string& scene) {
+void Game::requireScene(const std::string& scene) const {
     if (!content().has("scene", scene)) content().mount(buildFolder() / "TestContent");
     if (!content().has("scene", scene)) fail(fmt::format("There is no scene \"{}\"", scene));
+}
+
+void Game::open(const std::string& scene) {
+    requireScene(scene);
     scenes().load(scene);
     run(2);
 }

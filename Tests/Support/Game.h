@@ -8,9 +8,12 @@
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/Component.h"
 #include "Tests/Support/Machine.h"
+#include "Tests/Support/Progress.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace Kelvara::tolvane {
+
+class PlayDataSet;
 
 /// What the player points and presses with. The gamepad steers the cursor with its left stick and presses East.
 ENGINE_ENUM_CLASS(Hand, touch, mouse, gamepad)
@@ -45,6 +48,24 @@ public:
     void resize(int width, int height);
     bool hasQuit() const { return application->isQuitting(); }
     const std::filesystem::path& dataFolder() const { return folder.path; }
+
+    // The play and its stages. Items are named by their catalogue keys.
+
+    /// Starts a play straight in a stage of the game or of `Tests/Content`, and waits as `waitForStage` does:
+    /// `game.continueIn("lock", 2, {.items = {{"crank", 1}}, .variables = {{"story|number", 1}}})`.
+    void continueIn(const std::string& stage, int entrance = 0, const Progress& progress = {});
+    /// The same, but only until the stage has loaded: for one that moves on by itself.
+    void beginIn(const std::string& stage, int entrance = 0, const Progress& progress = {});
+    /// Until that stage has faded in and the cart, if it has one, is at rest.
+    void waitForStage(std::string_view name);
+    /// Taps "navi_arrow_<arrow>" and waits until the cart is at rest again, in this stage or the next.
+    void drive(std::string_view arrow);
+    std::string stage() const;
+    /// The name of the stop that the cart stands on; empty between stops.
+    std::string stop() const;
+    PlayDataSet& play() const;
+    static int itemID(std::string_view key);
+    int countOf(std::string_view key) const;
 
     // Time, at 60 frames a second.
 
@@ -128,6 +149,7 @@ public:
 
 private:
     void launch(engine::DateTime now);
+    void requireScene(const std::string& scene) const;
     [[noreturn]] void fail(const std::string& why) const;
     void waitUntilPressable(std::string_view path);
     void steerTo(engine::Vec2 position);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Scripts/Base/PlayDataSet.h"
 #include "Tests/Support/Game.h"
 
 namespace Kelvara::tolvane {

@@ -2,6 +2,7 @@
 
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Image.h"
+#include "Scripts/SceneControllers/Main/Stage.h"
 
 namespace Kelvara::tolvane {
 
@@ -19,7 +20,9 @@ void StageInvisibler::setVisible(bool isVisible, bool isImmediately) {
         return;
     }
     engine::Tween::killAllOn(image);
-    engine::tweenFade(image, alpha, isVisible ? fadeOutDuration : fadeInDuration).ease(engine::Ease::Linear);
+    engine::tweenFade(image, alpha, isVisible ? fadeOutDuration : fadeInDuration).ease(engine::Ease::Linear).onComplete([] {
+        if (Stage::instance) Stage::instance->onInStage();
+    });
 }
 
 }  // namespace Kelvara::tolvane
