@@ -1,5 +1,6 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Scripts/Input/InputController.h"
 #include "Scripts/Input/TapReciever.h"
 #include "Scripts/UI/Base/ButtonEx.h"
 #include "Scripts/UI/Base/Guards.h"
@@ -111,6 +112,22 @@ TEST_F(Play, AMouseLeftOnAButtonHindersNeitherFingerNorGamepad) {
         game.tap("Crate");
         EXPECT_THAT(witness.take(), ElementsAre("Crate down", "Crate tap", "Crate up")) << nameOf(hand);
     }
+}
+
+TEST_F(Play, OnlyTheFirstFingerPresses) {
+    Witness witness(game);
+    game.pressAt(game.positionOf("Crate"));
+    game.send(TouchEvent{5, TouchPhase::Began, game.positionOf("Bag")});
+    EXPECT_THAT(InputController::touches, testing::SizeIs(2));
+    game.release();
+    game.run();
+    game.send(TouchEvent{5, TouchPhase::Ended, game.positionOf("Bag")});
+    EXPECT_THAT(witness.take(), ElementsAre("Crate down", "Crate tap", "Crate up"));
+
+    game.pinch("Barrel", 20, 400);
+    game.run();
+    EXPECT_THAT(witness.take(), ElementsAre("Barrel down", "Barrel outside"));
+    EXPECT_THAT(InputController::touches, IsEmpty());
 }
 
 TEST_F(Play, ClicksShorterThanAFrameAllLandWhereTheyWereMade) {
