@@ -124,7 +124,7 @@ TEST_F(Play, OnlyTheFirstFingerPresses) {
     game.send(TouchEvent{5, TouchPhase::Ended, game.positionOf("Bag")});
     EXPECT_THAT(witness.take(), ElementsAre("Crate down", "Crate tap", "Crate up"));
 
-    game.pinch("Barrel", 20, 400);
+    game.pinch("Barrel", 20, 220);
     game.run();
     EXPECT_THAT(witness.take(), ElementsAre("Barrel down", "Barrel outside"));
     EXPECT_THAT(InputController::touches, IsEmpty());
