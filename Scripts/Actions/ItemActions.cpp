@@ -3,6 +3,7 @@
 #include "Scripts/Actions/GameAction.h"
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/UI/Items/UIItemInfo.h"
 
 namespace Kelvara::tolvane {
 namespace {
@@ -121,6 +122,29 @@ private:
     ScriptEvent thanEvent, elseEvent;
 };
 
+/// Shows the item's information. Once that is closed it sends its event or, having none, finishes.
+class Tolvane_Play_Item_InfoDisp final : public engine::Action {
+public:
+    static void describe(engine::Fields<Tolvane_Play_Item_InfoDisp>& fields) {
+        ENGINE_FIELDS(fields, itemID, finishEvent);
+    }
+
+private:
+    void enter() override { show().forget(); }
+    engine::Task<> show() {
+        if (!GameSystem::instance || !isInCatalogue(itemID.value(), *this, displayName())) co_return;
+        co_await UIItemInfo::instance->open(*ItemLibrary::find(itemID.value()));
+        if (finishEvent.isSet())
+            send(finishEvent);
+        else
+            finish();
+    }
+
+    IntVar itemID;
+    ScriptEvent finishEvent;
+};
+
+ENGINE_ACTION(Tolvane_Play_Item_InfoDisp);
 ENGINE_ACTION(Tolvane_Play_Item_Add);
 ENGINE_ACTION(Tolvane_Play_Item_Sub);
 ENGINE_ACTION(Tolvane_Play_Item_Count);

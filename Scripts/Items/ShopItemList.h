@@ -4,12 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include "Scripts/Items/ItemListDataSet.h"
 #include "Scripts/Items/ShopItemDataSet.h"
 
 namespace Kelvara::tolvane {
 
 /// The trades of one shop or barter counter.
-class ShopItemList {
+class ShopItemList : public ItemListDataSetBase {
 public:
     using Trades = std::map<int, ShopItemDataSet>;
 
@@ -22,7 +23,12 @@ public:
     const Trades& listFromDic() const { return index(_listFromDic, &ShopItemDataSet::fromItemID); }
     const Trades& listToDic() const { return index(_listToDic, &ShopItemDataSet::toItemID); }
 
-    ENGINE_RECORD(isBarter, isPlayerSelling, list)
+    /// Whether the player pays in stamps, and so picks a trade by what is got instead of by what is given.
+    bool isBuying() const { return !isBarter && !isPlayerSelling; }
+    /// The trades by the item that the player picks.
+    const Trades& offers() const { return isBuying() ? listToDic() : listFromDic(); }
+
+    ENGINE_RECORD(titlePlaceID, titleMessageID, isBarter, isPlayerSelling, list)
 
 private:
     const Trades& index(std::optional<Trades>& cache, int ShopItemDataSet::* key) const;

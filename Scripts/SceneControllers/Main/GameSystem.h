@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ class CanvasGroup;
 }  // namespace engine
 
 namespace Kelvara::tolvane {
+
+class PlayerBuffBase;
+enum class PlayerBuffType;
 
 /// The hub of the game scene. It owns the play, keeps one stage loaded beside that scene, decides when the game is
 /// over, and lets one menu panel be open at a time (see `MenuPanels` for how a panel joins them).
@@ -59,6 +63,8 @@ public:
     void stampPay(int price);
     /// The price of a full tank; 0 when the tank is of no known size.
     int getGasChargePrice() const;
+    /// Starts one of the catalogue's buffs in place of the running one of its type. An unknown name does nothing.
+    void addBuff(const std::string& templateName);
     /// Shows the play on the side panels and the map.
     void uiInit();
 
@@ -143,6 +149,7 @@ private:
     void rightSelectSidepanelButtonNext(UIPanelNames current);
     void setVirtualMousePos(const engine::Ref<engine::Button>& button);
 
+    std::map<PlayerBuffType, engine::Ref<PlayerBuffBase>> buffs;
     Transit transit = Transit::none;
     std::optional<SwapRequest> heldSwap;
 };

@@ -13,7 +13,8 @@ ENGINE_COMPONENT(Stage);
 
 void Stage::describe(engine::Fields<Stage>& fields) {
     ENGINE_FIELDS(fields, isFPMode, isPosterboard, bgmName, bgmFadeinTime, currentBGMFadeoutTime, depthMax,
-                  playerScaleBase, playerScaleMin, playerScaleMax, enterExitPoints, stageName, onStageExit);
+                  playerScaleBase, playerScaleMin, playerScaleMax, enterExitPoints, stageName, itemPickers,
+                  onStageExit);
     ENGINE_FIELDS(fields, isMovieMode, isMovieSkipEnabled, moviePrefab, nextStageName, enterExitIndex, nextScript,
                   nextEventName);
 }
@@ -32,6 +33,7 @@ void Stage::init() {
     if (BGMManager::instance) BGMManager::instance->doPlay(bgmName, bgmFadeinTime, currentBGMFadeoutTime);
     setAllInStageUIDeactive();
     if (!GameSystem::instance) return;
+    ItemPickerDataSet::init(itemPickers);
     if (!enterExitPoints.empty()) enterBy(GameSystem::instance->enterExitIndex);
     if (isPosterboard) notePosterboard();
 }

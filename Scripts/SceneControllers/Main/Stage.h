@@ -5,6 +5,7 @@
 
 #include "Engine/Scene/Component.h"
 #include "Scripts/Scenario/MultiLanguageTextDataSet.h"
+#include "Scripts/SceneControllers/Parrts/ItemPickerDataSet.h"
 
 namespace engine {
 class Script;
@@ -45,6 +46,7 @@ public:
     std::string nextEventName;
 
     MultiLanguageTextDataSet stageName;
+    std::vector<ItemPickerDataSet> itemPickers;
     engine::OrderedMap<std::string, int> scriptWorkIntVariables;  ///< They end with the stage.
     engine::Event<> onStageExit;
 

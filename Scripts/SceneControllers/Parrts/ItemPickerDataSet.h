@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "Scripts/Input/TapReciever.h"
 
 namespace Kelvara::tolvane {
-
-class TapReciever;
 
 // A torn poster gives nothing and has its own message. The other two behave alike.
 ENGINE_ENUM_CLASS(ItemPickupTypes, Normal, PosterTorn, PosterFlip)
@@ -38,6 +37,7 @@ struct ItemPickerDataSet {
 private:
     static engine::Task<> pickupAsync(engine::Ref<engine::Owner> stage, ItemPickerDataSet picker);
     bool isTorn() const { return pickupType == ItemPickupTypes::PosterTorn; }
+    bool hasSomethingToGive() const;
     bool isTaken() const;
     void take() const;
 };

@@ -9,6 +9,7 @@
 #include "Scripts/UI/Base/UIPanelBase.h"
 
 namespace engine {
+class ScrollView;
 class Text;
 class Toggle;
 }  // namespace engine
@@ -37,7 +38,7 @@ public:
 
     /// Every row is a copy of this: an image and a button, over "icon", "name", "count", an outline and glows.
     engine::Ref<engine::Object> itemTemplate;
-    engine::Ref<engine::Object> emptyItem;  ///< Stands in for the rows of an empty list.
+    engine::Ref<engine::Object> emptyItem;  ///< Stands in for the rows of an empty list or an empty bag.
     engine::Ref<engine::Object> tabHint;    ///< Stands in for them in the own bag, until a tab is chosen.
     engine::Sprite playerItemBG, shopItemBG;
     engine::Color playerItemLineColor, shopItemLineColor;
@@ -80,8 +81,8 @@ private:
         bool isNew = false;
     };
 
+    void onWake() override;
     void onEnable() override;
-    void onStart() override;
     void onDisable() override { instance = nullptr; }
     void onGamePadNo() override;
 
@@ -89,13 +90,14 @@ private:
     void onTabChanged(const engine::Ref<engine::Object>& rack, bool isOn);
     void setAutoActiveTabs();
     void updateHints();
+    void scrollToTop();
     /// Null stands for the own bag.
     void updateTitle(const ItemListDataSetBase* items);
 
     std::optional<Row> ownRow(const ItemDataSet& item, const PlayDataSet& play) const;
     std::optional<Row> shopRow(const ItemDataSet& item, const PlayDataSet& play) const;
     std::optional<Row> listRow(const ItemDataSet& item, PlayDataSet& play, bool isBindou) const;
-    engine::Object& makeRow(const ItemDataSet& item, const Row& row);
+    void makeRow(const ItemDataSet& item, std::size_t index, const Row& row);
     void paintSide(engine::Object& row) const;
     void moveGlowingRowsFirst();
     void destroyRows();
@@ -106,6 +108,7 @@ private:
     /// Lets a window that opens over the bag switch it off, or takes that back.
     void setFollowsParents(bool follows);
 
+    engine::Ref<engine::ScrollView> scrollView;
     std::optional<ShopItemList> _shopItems;
     std::optional<ItemListDataSet> _simpleItemList;
 };

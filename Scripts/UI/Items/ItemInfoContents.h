@@ -2,10 +2,6 @@
 
 #include "Scripts/UI/Items/ItemInfoContentsBase.h"
 
-namespace engine {
-class Button;
-}
-
 namespace Kelvara::tolvane {
 
 /// Information in one or more pages, which its buttons and the gamepad's shoulders turn. Labels named "text" are notes
@@ -17,7 +13,6 @@ public:
     // Each button is optional.
     engine::Ref<engine::Button> prevButton;
     engine::Ref<engine::Button> nextButton;
-    engine::Ref<engine::Button> closeButton;
     std::vector<engine::Ref<engine::Object>> pages;
     int pageNum = 0;
 

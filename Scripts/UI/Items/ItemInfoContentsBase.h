@@ -2,18 +2,26 @@
 
 #include "Engine/Scene/Component.h"
 
+namespace engine {
+class Button;
+}
+
 namespace Kelvara::tolvane {
 
 /// A page of the item information viewer, which destroys it once it has closed.
 class ItemInfoContentsBase : public engine::Component {
 public:
+    static void describe(engine::Fields<ItemInfoContentsBase>& fields);
+
+    engine::Ref<engine::Button> closeButton;  ///< Optional. The gamepad's No button does the same.
     bool isOpen = true;
 
     virtual void close() { isOpen = false; }
-
-protected:
     /// The player's way of closing the page.
     void closeByTap();
+
+protected:
+    void onWake() override;
 };
 
 }  // namespace Kelvara::tolvane

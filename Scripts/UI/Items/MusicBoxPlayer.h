@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Audio/Clip.h"
 #include "Scripts/UI/Items/ItemInfoContentsBase.h"
 
 namespace Kelvara::tolvane {
@@ -18,9 +19,8 @@ public:
     engine::Task<bool> closeWait(std::string clipName, bool isNoize);
 
 private:
-    void onWake() override;
     /// The result is the ego that has been drained.
-    engine::Task<float> listen(std::string clipName, bool isNoize);
+    engine::Task<float> listen(engine::Clip clip, bool isNoize);
 };
 
 }  // namespace Kelvara::tolvane

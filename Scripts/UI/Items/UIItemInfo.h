@@ -23,8 +23,8 @@ private:
 
     /// Puts the right page on show, if there is one, and returns the wait for it.
     engine::Task<> showPageOf(const ItemDataSet& item, bool isPickup);
-    engine::Task<> showOwnPage(std::string templateName);
-    engine::Task<> showPicture(std::string spriteName);
+    engine::Task<> showOwnPage(const std::string& templateName);
+    engine::Task<> showPicture(const std::string& spriteName);
     engine::Task<> playTune(std::string clipName, bool isNoize);
     template <class Page>
     engine::Ref<Page> show(const engine::Template& page);

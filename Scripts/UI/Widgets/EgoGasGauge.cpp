@@ -1,4 +1,5 @@
 #include "Scripts/UI/Widgets/EgoGasGauge.h"
+#include "Scripts/SceneControllers/Player/PlayerBuffBase.h"
 
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Image.h"
@@ -10,6 +11,7 @@ namespace Kelvara::tolvane {
 namespace {
 
 constexpr float percent = 100;
+constexpr float buffOpenTime = 0.29F;
 constexpr float buffCloseTime = 0.3F;
 
 void setHeight(const engine::Widget& widget, float height) {
@@ -115,6 +117,15 @@ engine::Tween EgoGasGauge::startChargingGlow(ChargeType type) {
 
 void EgoGasGauge::setChargingGlow(ChargeType type, float level) {
     setGlow(type == ChargeType::ego ? egoChargingGlow : gasChargingGlow, level);
+}
+
+engine::Task<> EgoGasGauge::openBuffGauge(engine::Ref<PlayerBuffBase> buff) {
+    shownBuff = buff;
+    slideBuffGauge(1, buffOpenTime, engine::Ease::OutBounce);
+    while (buff && buff == shownBuff) {
+        updateBuffGauge(buff->remain());
+        co_await engine::nextFrame();
+    }
 }
 
 void EgoGasGauge::updateBuffGauge(float remain) { buffGauge->object().localScale.y = engine::clamp01(remain); }

@@ -10,6 +10,7 @@ class Shape;
 
 namespace Kelvara::tolvane {
 
+class PlayerBuffBase;
 struct FloatParamSet;
 
 /// The two tall gauges of the side panel, and the small one that shows what is left of a buff. The play pushes every
@@ -60,6 +61,8 @@ public:
     engine::Task<float> discharging(ChargeType targetType, bool isZero, float subEnergy, float time,
                                     engine::CancelToken owner = {});
 
+    /// Slides the buff gauge out, and follows the buff until that is gone or another takes its place.
+    engine::Task<> openBuffGauge(engine::Ref<PlayerBuffBase> buff);
     /// `remain` runs from 1 to 0.
     void updateBuffGauge(float remain);
     void closeBuffGauge();
@@ -81,6 +84,7 @@ private:
     static FloatParamSet& paramOf(ChargeType type);
     void show(ChargeType type, float value);
 
+    engine::Ref<PlayerBuffBase> shownBuff;
     float _ego = 0;
     float _egoMax = 0;
     float _gas = 0;

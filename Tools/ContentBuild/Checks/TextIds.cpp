@@ -15,6 +15,7 @@ const Check namedTextsExist([](const Project& project) {
     project.forEachMap([&](const Json& map, std::string_view mapKey, std::string_view sceneName) {
         for (const auto& [key, ids] : map.asObject()) {
             if (!key.ends_with("essageID") && !key.ends_with("essageIDs")) continue;
+            if (key == "afterTradingYomeMessageID") continue;  // It names a saved variable.
             const Json* given = map.find(key.substr(0, key.rfind("ID")) + "PlaceID");
             const std::string_view implied = mapKey.starts_with("Tolvane_MessageBox_") ? sceneName : "";
             const std::string place = given ? constantText(*given) : std::string(implied);

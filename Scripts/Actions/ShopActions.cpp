@@ -1,0 +1,44 @@
+// The action that opens a shop.
+
+#include "Engine/Script/Action.h"
+#include "Scripts/Base/GateKeeper.h"
+#include "Scripts/UI/Items/Inventory.h"
+
+namespace Kelvara::tolvane {
+namespace {
+
+/// Lists a shop's trades in the bag, and finishes when the player closes it. Without a list it only sends its event.
+class Tolvane_Shop_Open final : public engine::Action {
+public:
+    static void describe(engine::Fields<Tolvane_Shop_Open>& fields) {
+        ENGINE_FIELDS(fields, shopItemsJson, finishEvent);
+    }
+
+private:
+    void enter() override {
+        if (!Inventory::instance) return;
+        if (!shopItemsJson) return send(finishEvent);
+        Inventory::instance->open(
+            GateKeeper::readTable<ShopItemList>(shopItemsJson, GateKeeper::configuration().sijPath));
+        shopPanelSequence(Inventory::instance).forget();
+    }
+
+    engine::Task<> shopPanelSequence(engine::Ref<Inventory> bag) {
+        const CoverRequest cover(bag->instanceId());
+        // The cart may drive on out of the stage, and the shop stays behind.
+        const engine::Defer leave([bag] {
+            if (bag) bag->close();
+        });
+        co_await engine::waitUntil([&] { return !bag->isOpen; }, bag);
+        send(finishEvent);
+        finish();
+    }
+
+    engine::TextAsset shopItemsJson;
+    engine::ScriptEvent finishEvent;
+};
+
+ENGINE_ACTION(Tolvane_Shop_Open);
+
+}  // namespace
+}  // namespace Kelvara::tolvane

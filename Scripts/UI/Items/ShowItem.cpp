@@ -1,0 +1,16 @@
+#include "Scripts/UI/Items/ShowItem.h"
+
+#include "Engine/UI/Image.h"
+#include "Scripts/Items/ItemLibrary.h"
+#include "Scripts/UI/Base/UITextChangeByLanguage.h"
+
+namespace Kelvara::tolvane {
+
+void showItem(const ItemDataSet& item, engine::Image& icon, UITextChangeByLanguage& name) {
+    icon.sprite = ItemLibrary::getIcon(item.icon);
+    icon.setEnabled(static_cast<bool>(icon.sprite));
+    name.texts = item.names;
+    name.doUpdate(true);
+}
+
+}  // namespace Kelvara::tolvane
