@@ -10,11 +10,7 @@ namespace content {
 /// A tiny project in a scratch folder: one item, one text, two inks and no scene.
 class ContentBuild : public testing::Test {
 protected:
-    static constexpr auto cipherKey = "0123456789abcdef0123456789abcdef";
-
     ContentBuild() {
-        write("configuration.json",
-              fmt::format(R"({{"mtjPath":"{0}","iljPath":"{0}","iijPath":"{0}","sijPath":"{0}"}})", cipherKey));
         write("project.yaml", "{scenes: [a], globals: {Chapter: 0}}");
         write("palette.yaml", "{ink: '#171a2e', paper: '#f4ead2'}");
         write("Texts/quay.yaml", "tea: {jp: 茶, en: Tea, fr: Thé, cn_sm: 茶水, cn_tr: 茶葉}");

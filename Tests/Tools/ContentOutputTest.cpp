@@ -1,4 +1,5 @@
 #include "Engine/Platform/Picture.h"
+#include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Utils/RijndaelDataConverter.h"
 #include "Tests/Tools/ContentBuildTest.h"
 
@@ -9,15 +10,17 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-TEST_F(ContentBuild, TablesAreSealedInTheirStoredForm) {
+TEST_F(ContentBuild, TablesAreSealedInTheirStoredFormWithTheGamesOwnKeys) {
+    const auto& keys = Kelvara::tolvane::GateKeeper::configuration();
     ASSERT_THAT(mistakes(), IsEmpty());
-    const auto unsealed = [&](const char* table) {
+    const auto unsealed = [&](const char* table, const std::string& cipherKey) {
         const Path file = options.output / built("index.json")["table"][table]["file"].asString();
         return Kelvara::tolvane::RijndaelDataConverter::unseal(engine::readFile(file), cipherKey);
     };
-    EXPECT_EQ(unsealed("texts"), R"([{"placeID":"quay","texts":[{"id":"tea","text_jp":"茶","text_en":"Tea",)"
-                                 R"("text_cn_sm":"茶水","text_cn_tr":"茶葉","text_fr":"Thé"}]}])");
-    EXPECT_THAT(unsealed("items"), testing::AllOf(HasSubstr(R"("category":3,)"), Not(HasSubstr("key"))));
+    EXPECT_EQ(unsealed("texts", keys.mtjPath),
+              R"([{"placeID":"quay","texts":[{"id":"tea","text_jp":"茶","text_en":"Tea",)"
+              R"("text_cn_sm":"茶水","text_cn_tr":"茶葉","text_fr":"Thé"}]}])");
+    EXPECT_THAT(unsealed("items", keys.iljPath), testing::AllOf(HasSubstr(R"("category":3,)"), Not(HasSubstr("key"))));
 }
 
 TEST_F(ContentBuild, OnlyWhatChangedIsWrittenAgain) {

@@ -66,7 +66,6 @@ void Run::findTemplates() {
 }
 
 void Run::readSettings() {
-    configuration = Json::parse(sources.at("configuration.json").bytes);
     tags.palette = evaluator().evaluateMap(sources.at("palette.yaml").use(), {});
     const Json settings = evaluator().evaluateMap(sources.at("project.yaml").use(), {});
     readAuthored<Settings>(settings);

@@ -53,7 +53,6 @@ private:
     Texts texts;
     Tags tags;
     TemplateFiles templates;
-    Json configuration;
     Json index;
     Project project;
 };

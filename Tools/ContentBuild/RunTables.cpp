@@ -1,3 +1,4 @@
+#include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Utils/RijndaelDataConverter.h"
 #include "Tools/ContentBuild/Run.h"
 #include "Tools/ContentBuild/Table.h"
@@ -37,9 +38,11 @@ void Run::takeItemKeys(Json& catalogue) {
 }
 
 void Run::addTable(const std::string& name, const Json& stored, std::string_view keyField) {
+    // The one built into the game, which for a release is not the file among the content.
+    const Json configuration = engine::toJson(Kelvara::tolvane::GateKeeper::configuration());
     const bool isSealed = !keyField.empty();
     if (isSealed && !configuration[keyField].isString())
-        throw std::runtime_error(fmt::format("configuration.json has no key \"{}\" to seal {} with", keyField, name));
+        throw std::runtime_error(fmt::format("the configuration has no key \"{}\" to seal {} with", keyField, name));
     const std::string key = isSealed ? configuration[keyField].asString() : "";
     const std::string text = stored.text();
     const std::string file = fmt::format("table/{}.{}", name, isSealed ? "txt" : "json");
