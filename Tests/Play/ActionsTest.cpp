@@ -1,0 +1,147 @@
+#include "Engine/Core/Content.h"
+#include "Engine/Core/Strings.h"
+#include "Engine/Script/Script.h"
+#include "Scripts/Base/PlayDataSet.h"
+#include "Scripts/Camera/CameraController.h"
+#include "Scripts/UI/Overlays/SidePanelCover.h"
+#include "Scripts/Utils/SoundLibrary.h"
+#include "Tests/Support/Play.h"
+
+namespace Kelvara::tolvane {
+namespace {
+
+using testing::ElementsAre;
+
+class Actions : public Play {
+protected:
+    Actions() { game.continueIn("rehearsal", 0, {.items = {{"tea", 2}}}); }
+
+    /// Starts a script that runs the actions and goes to "done". Its events may be "yes" and "no"; TEA and PEBBLE
+    /// stand for an item that is held and one that is not.
+    void begin(std::string_view actions, const engine::Ref<engine::Object>& parent) {
+        std::string list = engine::replaceAll(actions, "TEA", std::to_string(Game::itemID("tea")));
+        list = engine::replaceAll(list, "PEBBLE", std::to_string(Game::itemID("ember")));
+        engine::content().addDocument("template", "script",
+                                      engine::Json::parse(fmt::format(
+                                          R"({{"Script": {{"variables": {{"n": 0, "word": ""}}, "states":
+                {{"start": {{"do": [{}], "then": "done"}}, "done": null, "yes": null, "no": null}}}}}})",
+                                          list)));
+        script = engine::instantiate(engine::Template("script"), parent)->get<engine::Script>();
+        game.run(2);
+    }
+    void begin(std::string_view actions) { begin(actions, game.find("Barrel")); }
+    std::string outcome() {
+        game.waitUntil("the script moves on", [&] { return script->stateName() != "start"; });
+        return std::string(script->stateName());
+    }
+    int n() const { return script->variables().get<int>("n"); }
+
+    engine::Ref<engine::Script> script;
+};
+
+TEST_F(Actions, ChecksSendTheEventThatFits) {
+    game.play().stamp = 30;
+    game.play().setPickupedID("taken");
+    const std::string answers = R"("thanEvent": "yes", "elseEvent": "no")";
+    for (const auto& [action, fields, expected] : std::vector<std::array<std::string, 3>>{
+             {"Play_Item_Count", R"("itemID": TEA, "count": 1, "greaterThan": "yes", "equal": "no")", "yes"},
+             {"Play_Item_Having_Check", R"("itemIDs": [PEBBLE, TEA], )" + answers, "no"},
+             {"Play_Item_Having_Check", R"("haveingType": "Any", "itemIDs": [PEBBLE, TEA], )" + answers, "yes"},
+             {"Play_Item_Pickuped_Check", R"("pickupIDs": ["taken", "left"], )" + answers, "no"},
+             {"Play_Item_Pickuped_Check", R"("haveingType": "Any", "pickupIDs": ["left", "taken"], )" + answers, "yes"},
+             {"Play_Item_Pickuped_Check", answers, "done"},
+             {"Play_Stamp_Check", R"("requestStamp": 30, "OKEvent": "yes", "NGEvent": "no")", "yes"},
+             {"Play_Stamp_Check", R"("requestStamp": 31, "OKEvent": "yes", "NGEvent": "no")", "no"},
+             {"IntTop", R"("intVariables": [[3, "no"], [7, "yes"], [7, "no"]])", "yes"},
+             {"Play_Load_TimeStamp_Compare", R"("elapsedTime": 0, "greaterThan": "yes", "lessThan": "no")", "yes"},
+             {"Play_Load_TimeStamp_Compare", R"("elapsedTime": 1, "greaterThan": "yes", "lessThan": "no")", "no"},
+             {"Play_Save_StringVariable", R"("stringVal": "$word", "finishEvent": "yes")", "yes"},
+         }) {
+        begin(fmt::format(R"({{"Tolvane_{}": {{{}}}}})", action, fields));
+        EXPECT_EQ(outcome(), expected) << action << ' ' << fields;
+    }
+}
+
+TEST_F(Actions, SavedVariablesOutlastTheStageAndWorkVariablesDoNot) {
+    begin(R"({"Set": {"variable": "$n", "to": 4}}, {"Tolvane_Play_Save_IntVariable": {"placeID": "p", "intVal": "$n"}},
+             {"Tolvane_Play_Save_IntVariableWithValueID": {"isWork": true, "placeID": "p", "valueID": "n", "intVal": 9}},
+             {"Tolvane_Play_Load_IntVariable": {"isWork": true, "placeID": "p", "intVal": "$n"}})");
+    EXPECT_EQ(n(), 9);
+    game.drive("east");
+    EXPECT_EQ(game.play().loadScriptVal("p|n", -1), 4);
+    EXPECT_EQ(game.play().loadScriptVal("p|n", -1, true), -1);
+}
+
+TEST_F(Actions, AnItemThatTheCatalogueLacksIsLoggedAndChangesNothing) {
+    begin(
+        R"({"Tolvane_Play_Item_Add": {"itemID": 5, "count": 1}}, {"Tolvane_Play_Item_Sub": {"itemID": TEA, "count": 3}},
+             {"Tolvane_Play_Item_Sub": {"itemID": TEA, "count": 1}})");
+    EXPECT_EQ(outcome(), "done");
+    EXPECT_EQ(game.countOf("tea"), 1);
+    EXPECT_THAT(game.takeErrors(), ElementsAre(testing::EndsWith("Add : ItemID is not found in ItemLibrary.")));
+}
+
+TEST_F(Actions, AListOfMessagesLoopsOrStaysOnItsLast) {
+    for (const auto& [isLoop, expected] :
+         {std::pair(true, "One Two Three Two Three "), {false, "One Two Three Three Three "}}) {
+        std::string heard;
+        for (int visit = 0; visit < 5; ++visit) {
+            begin(fmt::format(
+                R"("Tolvane_MessageTextBox_Open", {{"Tolvane_MessageBox_SetTextList": {{"counterValueID": "{0}",
+                "messagePlaceID": "rehearsal", "messageIDs": ["one", "two", "three"], "loopTopIndex": 1, "isMessageLoop": {0}}}}})",
+                isLoop));
+            heard += game.textOf("MessageWindow/Words") + ' ';
+        }
+        EXPECT_EQ(heard, expected);
+    }
+}
+
+TEST_F(Actions, AnUpgradeTakesEffectOnceTheBlackoutHasCleared) {
+    begin(
+        R"({"Tolvane_Play_Set_Tank": {"newReserveTank": 1, "outDurationm": 0.5, "waitDuration": 1, "inDuration": 0.5}})");
+    game.wait(1.8F);
+    EXPECT_TRUE(SidePanelCover::getSidePanelCovered());
+    EXPECT_EQ(game.play().gas.max, 10);
+    game.wait(0.4F);
+    EXPECT_FALSE(SidePanelCover::getSidePanelCovered());
+    EXPECT_EQ(game.play().gas.max, 13);
+}
+
+TEST_F(Actions, TheSecondBlackoutLastsUntilItsOwnerGoes) {
+    begin(R"({"Tolvane_BlackoutAndAutoEndByDestroyAction": {"outDurationm": 0.2, "outEvent": "yes"}})");
+    EXPECT_EQ(outcome(), "yes");
+    game.wait(2);
+    EXPECT_TRUE(game.isShown("Blackout"));
+    script->object().destroy();
+    game.run(3);
+    EXPECT_FALSE(game.isShown("Blackout") || SidePanelCover::getSidePanelCovered());
+}
+
+TEST_F(Actions, EffectsThatAreCutShortUndoTheirMuteCoverShakeAndRumble) {
+    game.press(engine::GamepadButton::North);
+    const auto parent = game.find("Bell");
+    begin(R"({"Tolvane_MusicBoxInStage_Play": {"clipName": "box_waltz", "sePrefab": "sound_player"}})", parent);
+    begin(R"({"Tolvane_Camera_Vibration_Impact": {"impactDuration": 9}})", parent);
+    begin(R"({"Tolvane_Discharge_Ego": {"discharge": 5, "dischargeTime": 9}})", parent);
+    const auto inForce = [&] {
+        return std::array{SoundLibrary::isBGMMuted, SidePanelCover::getSidePanelCovered(),
+                          CameraController::instance->mathShakePower().power > 0, game.rumble() != engine::Rumble()};
+    };
+    EXPECT_THAT(inForce(), testing::Each(true));
+    parent->destroy();
+    game.run(2);
+    EXPECT_THAT(inForce(), testing::Each(false));
+}
+
+TEST_F(Actions, WithoutTheHubSomeStallAndSomeFinish) {
+    game.open("jukebox");
+    begin(R"({"Tolvane_Play_Stamp_Add": {"stamp": 1}}, {"Add": {"variable": "$n"}},
+             {"Tolvane_Play_Load_IntVariable": {"intVal": "$n"}})",
+          {});
+    game.wait(1);
+    EXPECT_EQ(script->stateName(), "start");
+    EXPECT_EQ(n(), 1);
+}
+
+}  // namespace
+}  // namespace Kelvara::tolvane
