@@ -2,6 +2,10 @@
 
 #include "Engine/Input/Input.h"
 
+namespace engine {
+class ScrollView;
+}
+
 namespace Kelvara::tolvane {
 
 /// For windows with a scrolling list that the D-pad can walk, rows out of view included. The component lies on or
@@ -15,6 +19,9 @@ public:
 
 protected:
     ~ICheckActiveForward() = default;
+
+    /// After a step up or down, scrolls to the selected object if it is a row of this list.
+    static void revealSelection(engine::ScrollView& list, engine::MoveDirection dir);
 };
 
 }  // namespace Kelvara::tolvane

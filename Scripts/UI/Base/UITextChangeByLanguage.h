@@ -17,6 +17,11 @@ public:
 
     /// Follows a change of language or of the button. Force it after changing `texts`.
     void doUpdate(bool force = false);
+    /// Takes other texts, and shows them at once.
+    void show(const MultiLanguageTextDataSet& newTexts) {
+        texts = newTexts;
+        doUpdate(true);
+    }
 
 private:
     void onWake() override { findParts(); }

@@ -57,6 +57,9 @@ public:
     engine::Task<int> tell(MessageTextBoxAlign align, std::string placeID, std::string messageID,
                            MessagePlaceholders placeholderTexts = {});
 
+    /// Notes the message in the play, once, if the log's table lists it.
+    static void saveMessageMemory(const std::string& placeID, const std::string& messageID);
+
     /// Applies the placeholders in order, so a later one also sees what an earlier one put in.
     std::string replacePlaceholder(std::string buffer, const MessagePlaceholders& placeholderTexts) const;
 

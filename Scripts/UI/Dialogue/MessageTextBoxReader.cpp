@@ -4,7 +4,9 @@
 #include "Engine/UI/Text.h"
 #include "Scripts/Base/Universe.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/SceneControllers/Parrts/GasStationParts.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
+#include "Scripts/UI/Dialogue/UIMessageMemory.h"
 #include "Scripts/Utils/SoundLibrary.h"
 
 namespace Kelvara::tolvane {
@@ -16,11 +18,32 @@ std::string tokenOf(const MessageBoxPlaceholderTextDataSet& placeholder) {
     return fmt::format("$${}{}$$", type.empty() ? "str" : type, placeholder.placeholderIndex);
 }
 
+engine::Task<> playGasStationStep(engine::Ref<GasStationParts> station, MessageLine::Kind step) {
+    using enum MessageLine::Kind;
+    if (step == showCap) {
+        station->closedCapEffect();
+    } else if (step == openCap) {
+        co_await station->playPpenCap();
+        station->portEffect();
+    } else {
+        co_await station->playArmAnimation(step == refuelByYome);
+    }
+}
+
 }  // namespace
 
 engine::Task<int> MessageTextBox::textSequence(std::string placeID, std::string messageID,
                                                MessagePlaceholders placeholderTexts) {
+    saveMessageMemory(placeID, messageID);
     return textSequence(textsData.getText(placeID, messageID), std::move(placeholderTexts));
+}
+
+void MessageTextBox::saveMessageMemory(const std::string& placeID, const std::string& messageID) {
+    const engine::Ref log = UIMessageMemory::instance;
+    if (!GameSystem::instance || !log || !log->checkUnlockTarget(placeID, messageID)) return;
+    std::vector<std::string>& keys = GameSystem::instance->playData.messageMemorys;
+    const std::string key = MessageMemorySaveDataSet{placeID, messageID}.key();
+    if (std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
 }
 
 engine::Task<int> MessageTextBox::textSequence(std::string textMessage, MessagePlaceholders placeholderTexts) {
@@ -55,6 +78,7 @@ engine::Task<int> MessageTextBox::textSequence(std::string textMessage, MessageP
             case openCap:
             case refuel:
             case refuelByYome:
+                if (GasStationParts::instance) co_await playGasStationStep(GasStationParts::instance, line.kind);
                 if (!buffer.empty()) showPage(buffer, placeholderTexts);
                 if (line.kind == refuelByYome && !isTextMode) continue;
                 break;

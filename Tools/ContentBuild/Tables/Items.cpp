@@ -10,6 +10,7 @@ using namespace Kelvara::tolvane;
 
 const Table<std::vector<ItemDataSet>> catalogue("items", "iljPath");
 const Table<std::vector<InitItemDataSet>> startingItems("starting_items", "iijPath");
+const Table<std::vector<int>> frogItems("frog_items", "fijPath");
 const Table<ShopItemList> shops("shops/*", "sijPath");
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "Scripts/SceneControllers/Parrts/GasStationParts.h"
+
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Failure.h"
+#include "Engine/Core/Strings.h"
+#include "Engine/Render/Collider.h"
+#include "Engine/Script/Variables.h"
+#include "Scripts/SceneControllers/Effects/SpriteAnimation.h"
+#include "Scripts/UI/Widgets/EgoGasGauge.h"
+#include "Scripts/Utils/CommonHelper.h"
+
+namespace Kelvara::tolvane {
+namespace {
+
+using engine::Ref;
+
+enum class Pick { first, last };
+
+/// Done at once when there is no such object or animation.
+engine::Task<> play(const Ref<engine::Object>& holder, std::string_view id, Pick pick) {
+    if (!holder) return {};
+    auto animations = holder->getAll<SpriteAnimation>();
+    std::erase_if(animations, [id](const auto& animation) { return engine::toLower(animation->id) != id; });
+    if (animations.empty()) return {};
+    return (pick == Pick::first ? animations.front() : animations.back())->doPlayAsync();
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(GasStationParts);
+
+void GasStationParts::describe(engine::Fields<GasStationParts>& fields) {
+    ENGINE_FIELDS(fields, talkCollider, portCollider, capCloseWithOpenAnimation, capCloseWithEffect, capOpenWithEffect,
+                  armAnimation, se, sePrefab, chargeTime);
+}
+
+void GasStationParts::closedCapEffect() {
+    setTapAreas(false, true);
+    capCloseWithEffect->setActive(true);
+}
+
+engine::Task<> GasStationParts::playPpenCap() {
+    setTapAreas(false, false);
+    capCloseWithEffect->setActive(false);
+    co_await play(capCloseWithOpenAnimation, "open", Pick::first);
+    setTapAreas(false, true);
+}
+
+void GasStationParts::portEffect() {
+    capCloseWithEffect->setActive(false);
+    capOpenWithEffect->setActive(true);
+}
+
+engine::Task<> GasStationParts::playArmAnimation(bool isYome) {
+    setTapAreas(false, false);
+    if (capOpenWithEffect) capOpenWithEffect->setActive(false);
+    co_await play(armAnimation, "go", Pick::last);
+    co_await refuel(isYome);
+    co_await play(armAnimation, "back", Pick::last);
+    co_await play(capCloseWithOpenAnimation, "close", Pick::first);
+    setTapAreas(true, true);
+}
+
+engine::Task<> GasStationParts::refuel(bool isYome) {
+    constexpr auto gas = EgoGasGauge::ChargeType::gas;
+    const Ref<engine::Object> sound = CommonHelper::audioStartPlay(sePrefab, se);
+    const engine::Defer silence([sound] { CommonHelper::audioStopAndDestroy(sound); });
+
+    if (isYome) {
+        const int spare = engine::globals().get<int>("YomeTank");
+        const float poured =
+            co_await EgoGasGauge::instance->charging(gas, static_cast<float>(spare), chargeTime, Ref(this));
+        engine::globals().set("YomeTank", spare - engine::saturate(std::floor(poured)));
+    } else {
+        co_await EgoGasGauge::instance->charging(gas, true, 0, chargeTime, Ref(this));
+    }
+    co_await engine::waitUntil([&sound] { return !sound || !sound->get<engine::AudioSource>()->isPlaying(); });
+}
+
+void GasStationParts::setTapAreas(bool canTalk, bool canTapPort) {
+    setCollider2DEnabled(talkCollider, canTalk);
+    setCollider2DEnabled(portCollider, canTapPort);
+}
+
+void GasStationParts::setCollider2DEnabled(const Ref<engine::Collider>& target, bool isEnabled) {
+    if (target) target->setEnabled(isEnabled);
+}
+
+}  // namespace Kelvara::tolvane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Engine/Audio/Clip.h"
+#include "Engine/Scene/Component.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace Kelvara::tolvane {
+
+/// The pump. The attendant's message plays its steps, in the order given here, through the "@gs" tags. Animations and
+/// tap areas that it lacks are passed over.
+class GasStationParts final : public engine::Component {
+public:
+    static void describe(engine::Fields<GasStationParts>& fields);
+
+    static inline engine::Ref<GasStationParts> instance;
+
+    engine::Ref<engine::Collider> talkCollider;
+    engine::Ref<engine::Collider> portCollider;
+    engine::Ref<engine::Object> capCloseWithOpenAnimation;  ///< The cap, with the animations "open" and "close".
+    engine::Ref<engine::Object> capCloseWithEffect;         ///< Highlights the closed cap.
+    engine::Ref<engine::Object> capOpenWithEffect;          ///< Highlights the open port.
+    engine::Ref<engine::Object> armAnimation;               ///< The arm, with the animations "go" and "back".
+    engine::Clip se;
+    engine::Template sePrefab;
+    float chargeTime = 3;  ///< Seconds.
+
+    void closedCapEffect();
+    engine::Task<> playPpenCap();
+    void portEffect();
+    /// Fills the tank, or with `isYome` pours in what she can spare, and closes the cap.
+    engine::Task<> playArmAnimation(bool isYome);
+
+    static void setCollider2DEnabled(const engine::Ref<engine::Collider>& target, bool isEnabled);
+
+private:
+    void onEnable() override { instance = this; }
+    void onDisable() override { instance = nullptr; }
+
+    void setTapAreas(bool canTalk, bool canTapPort);
+    engine::Task<> refuel(bool isYome);
+};
+
+}  // namespace Kelvara::tolvane

@@ -1,0 +1,118 @@
+// The dialog that offers one upgrade, and the upgrade itself.
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Strings.h"
+#include "Engine/Script/Variables.h"
+#include "Engine/Tween/TweenAnimation.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Scripts/Base/GateKeeper.h"
+#include "Scripts/Input/InputController.h"
+#include "Scripts/Items/ItemLibrary.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/UI/Base/UITextChangeByLanguage.h"
+#include "Scripts/UI/Dialogue/MessageTextBox.h"
+#include "Scripts/UI/Items/BodMod.h"
+#include "Scripts/Utils/CommonHelper.h"
+#include "Scripts/Utils/SoundLibrary.h"
+
+namespace Kelvara::tolvane {
+
+void BodMod::openModDialog(const PartsIDSet& modRequest, int upgradeStage, bool isTank, int effectIndex) {
+    _modRequest = modRequest;
+    _modIsTank = isTank;
+    _effectIndex = effectIndex;
+
+    const bool isAffordable = GameSystem::instance->playData.stamp >= modRequest.stamp;
+    modDialogTitle->show(modRequest.title);
+    modDialogStamp->setText(engine::groupThousands(modRequest.stamp));
+    modDialogStamp->color = isAffordable ? modDialogStampColor : modDialogStampLowColor;
+
+    bool hasParts = true;
+    modDialogPartsTemplate->setActive(true);
+    for (const int itemID : modRequest.ids) hasParts &= addPartRow(itemID);
+    modDialogPartsTemplate->setActive(false);
+
+    modDialogExplanationButton->onClick.listen(this, &BodMod::doExplanation);
+    modDialogExplanationButton->interactable =
+        !modRequest.explanationMessagePlaceID.empty() && !modRequest.explanationMessageID.empty();
+
+    const bool isInTurn = upgradeStage == tankUpgradeStage || upgradeStage - 1 == engine::globals().get<int>("Stage");
+    if (isInTurn) modDialogModButton->onClick.listen(this, &BodMod::doMod);
+    modDialogModButton->interactable = isAffordable && hasParts && isInTurn;
+
+    modDialogCloseButton->onClick.listen(this, &BodMod::onModDialogCloseButton);
+    GameSystem::instance->setOpenChaildWindow(ModDialog, true);
+}
+
+bool BodMod::addPartRow(int itemID) {
+    const bool isHeld = BelongingDataSet::contains(GameSystem::instance->playData.Items, itemID);
+    const engine::Ref row = engine::instantiate(modDialogPartsTemplate, modDialogPartsTemplate->parent());
+    row->name = "requestParts";
+    row->child("ok")->setActive(isHeld);
+    row->child("ng")->setActive(!isHeld);
+    row->child("icon")->get<engine::Image>()->sprite = ItemLibrary::getIcon(itemID);
+    if (const ItemDataSet* item = ItemLibrary::find(itemID))
+        row->child("name")->get<UITextChangeByLanguage>()->show(item->names);
+    return isHeld;
+}
+
+void BodMod::closeModDialog() {
+    for (const auto& button : {modDialogExplanationButton, modDialogModButton, modDialogCloseButton})
+        button->onClick.remove(this);
+    GameSystem::instance->setOpenChaildWindow(ModDialog, false);
+    for (const auto& row : modDialogPartsTemplate->parent()->children())
+        if (modDialogPartsTemplate != row.get()) row->destroy();
+}
+
+void BodMod::onModDialogCloseButton() {
+    SoundLibrary::doPlay(SoundLibrary::btn_click);
+    closeModDialog();
+}
+
+void BodMod::doExplanation() {
+    InputController::changeBlockClickOrSubmit(false);
+    SoundLibrary::doPlay(SoundLibrary::btn_click);
+    setTextSequence(_modRequest.explanationMessagePlaceID, _modRequest.explanationMessageID).forget();
+}
+
+engine::Task<> BodMod::setTextSequence(std::string messagePlaceID, std::string messageID) {
+    explanationNextButton->object().setActive(true);
+    MessageTextBox::instance->doOpen(MessageTextBox::MessageTextBoxAlign::top, explanationNextButton);
+    // The dialog has switched off everything else, the button that turns the pages included.
+    if (ModDialog->interactable) GameSystem::instance->setRootInteractable(true);
+    co_await MessageTextBox::instance->textSequence(messagePlaceID, messageID, {});
+    if (ModDialog->interactable) GameSystem::instance->setRootInteractable(false);
+    MessageTextBox::instance->doClose();
+    explanationNextButton->object().setActive(false);
+}
+
+void BodMod::doMod() {
+    InputController::changeBlockClickOrSubmit(false);
+    SoundLibrary::doPlay(SoundLibrary::btn_click);
+    _modedEffect = _effectIndex == tankEffectIndex ? tankEffect : controlsOf(_effectIndex).effect;
+    modCover->restartById("In");
+    CommonHelper::audioPlayAndDestroy(modSEPrefab, modSEClip).forget();
+
+    GameSystem& hub = *GameSystem::instance;
+    engine::globals().set(_modIsTank ? "ReserveTank" : "Stage", _modRequest.stage);
+    if (_modIsTank)
+        hub.playData.updateTankUpgrade();
+    else
+        hub.playData.updateUpgradeStage();
+    hub.stampPay(_modRequest.stamp);
+    GateKeeper::saveNow();
+    closeModDialog();
+}
+
+void BodMod::onModComplete() {
+    init();
+    _modedEffect->restart();
+    if (_modIsTank) return;
+    engine::logInfo("{}, {}", _modRequest.modifiedMessagePlaceID, _modRequest.modifiedMessageID);
+    setTextSequence(_modRequest.modifiedMessagePlaceID, _modRequest.modifiedMessageID).forget();
+}
+
+}  // namespace Kelvara::tolvane

@@ -1,0 +1,90 @@
+#include "Scripts/UI/Items/UIItemSelector.h"
+
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Scripts/Items/ItemLibrary.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/UI/Base/UITextChangeByLanguage.h"
+#include "Scripts/UI/Widgets/ScrollSnapSelector.h"
+#include "Scripts/Utils/SoundLibrary.h"
+
+namespace Kelvara::tolvane {
+
+ENGINE_COMPONENT(UIItemSelector);
+
+void UIItemSelector::describe(engine::Fields<UIItemSelector>& fields) {
+    fields.inherit<UIPanelBase>();
+    ENGINE_FIELDS(fields, scroller, itemTemplate, itemNothing);
+    ENGINE_OPERATIONS(fields, onOKButton, onCancelButton, onUpButton, onDownButton);
+}
+
+void UIItemSelector::onWake() {
+    nothingItemReq.scrollerItem = itemNothing;
+    instance = this;
+}
+
+void UIItemSelector::doOpen() {
+    coverWhileOpen();
+    init();
+    openFrame();
+}
+
+void UIItemSelector::doClose() {
+    closeFrame();
+    requestItems.clear();
+    for (const auto& request : std::exchange(items, {}))
+        if (request.scrollerItem != itemNothing) request.scrollerItem->destroy();
+}
+
+void UIItemSelector::init() {
+    const Belongings& held = GameSystem::instance->playData.Items;
+    for (auto& request : requestItems) {
+        const ItemDataSet* item = ItemLibrary::find(request.itemID);
+        if (!item || !BelongingDataSet::contains(held, item->id)) continue;
+        request.scrollerItem = createRow(*item, BelongingDataSet::getItemCount(held, item->id));
+        items.push_back(request);
+    }
+    itemNothing->setActive(items.empty());
+    if (items.empty()) items.push_back(nothingItemReq);
+
+    itemTemplate->setActive(false);
+    scroller->verticalPages = static_cast<int>(items.size());
+    scroller->vIndex = scroller->verticalPages - 1;
+    scroller->initPosition();
+}
+
+engine::Ref<engine::Object> UIItemSelector::createRow(const ItemDataSet& item, int count) const {
+    const engine::Ref row = engine::instantiate(itemTemplate, itemTemplate->parent());
+    row->setActive(true);
+    if (const engine::Sprite icon = ItemLibrary::getIcon(item.icon)) row->getInChildren<engine::Image>()->sprite = icon;
+    for (const auto& text : row->getAllInChildren<engine::Text>())
+        if (text->object().name == "count") text->setText(item.stackMax == 1 ? "" : std::to_string(count));
+    row->getInChildren<UITextChangeByLanguage>()->show(item.names);
+    return row;
+}
+
+void UIItemSelector::onOKButton() {
+    SoundLibrary::doPlay(SoundLibrary::btn_ok);
+    // The scroller counts its pages from the bottom.
+    const UIItemSelector_ItemDataSet chosen = items.at(items.size() - 1 - static_cast<std::size_t>(scroller->vIndex));
+    if (!chosen.saveID.empty()) GameSystem::instance->playData.setItemUse(chosen.saveID);
+    chosen.m_onUse.raise();
+    doClose();
+}
+
+void UIItemSelector::onCancelButton() {
+    SoundLibrary::doPlay(SoundLibrary::btn_cancel);
+    doClose();
+}
+
+void UIItemSelector::onUpButton() {
+    SoundLibrary::doPlay(SoundLibrary::btn_click);
+    scroller->doNextDown();
+}
+
+void UIItemSelector::onDownButton() {
+    SoundLibrary::doPlay(SoundLibrary::btn_click);
+    scroller->doNextUp();
+}
+
+}  // namespace Kelvara::tolvane
