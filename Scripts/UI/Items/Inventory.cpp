@@ -9,6 +9,7 @@
 #include "Engine/UI/Toggle.h"
 #include "Scripts/SceneControllers/Main/MenuPanels.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
+#include "Scripts/UI/Items/UIBarter.h"
 #include "Scripts/UI/Items/UIItemInfo.h"
 #include "Scripts/Utils/SoundLibrary.h"
 
@@ -63,6 +64,7 @@ void Inventory::open(ItemListDataSet itemList, bool isBindou) {
 
 void Inventory::close() {
     if (!isOpen) return;
+    if (UIBarter::instance && UIBarter::instance->isOpen) UIBarter::instance->close();
     closeFrame();
     if (UIItemInfo::instance && UIItemInfo::instance->isOpen) UIItemInfo::instance->close();
     emptyItem->setActive(false);

@@ -55,7 +55,7 @@ public:
     void open(ShopItemList shopItems);
     /// With `isBindou`, catches that the play has not seen before are recorded, glow and come first.
     void open(ItemListDataSet itemList, bool isBindou);
-    /// Closes the information viewer too. Does nothing to a closed bag.
+    /// Closes the trade window and the information viewer too. Does nothing to a closed bag.
     void close();
 
     /// Rebuilds the rows of the shop on show, or else of the own bag.

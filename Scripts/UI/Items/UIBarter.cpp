@@ -73,7 +73,7 @@ void UIBarter::close() {
 
 void UIBarter::showFrame(bool isShown) {
     UIPanelBase::showFrame(isShown);
-    GameSystem::instance->setForceChaildWindow(group(), isShown);
+    if (GameSystem::instance) GameSystem::instance->setForceChaildWindow(group(), isShown);
 }
 
 void UIBarter::onCloseButton() {

@@ -1,0 +1,154 @@
+#include "Engine/Script/Variables.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/Text.h"
+#include "Scripts/Base/Universe.h"
+#include "Scripts/Items/Trade.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/UI/Items/Inventory.h"
+#include "Tests/Support/Play.h"
+#include "Tests/Support/Steps/Items.h"
+#include "Tests/Support/Steps/Messages.h"
+
+namespace Kelvara::tolvane {
+namespace {
+
+using namespace steps;
+
+constexpr int byTheStalls = 3;
+
+void visitTheGrocer(Game& game, const Progress& progress = {}) {
+    game.continueIn("market", byTheStalls, progress);
+    game.tap("Grocer");
+    readOn(game);
+}
+
+bool isRed(const Game& game, const std::string& label) {
+    return game.get<engine::Text>(label)->color == Inventory::instance->dontEnoughMoneyColor;
+}
+
+TEST_P(PlayByEveryHand, TheGrocerExplainsAndSells) {
+    visitTheGrocer(game);
+    EXPECT_FALSE(game.canPress("LeftPanel/Bag"));
+    tapRow(game, "oil");
+    game.tap("Trade/Explain");
+    EXPECT_TRUE(game.shows("free-range clocks"));
+    game.tap("Trade/Next");
+    game.tap("Trade/Close");
+
+    trade(game, "gas_can", 3);
+    trade(game, "alum");
+    EXPECT_EQ(game.countOf("gas_can"), 3);
+    EXPECT_EQ(game.countOf("alum"), 1);
+    EXPECT_EQ(game.play().stamp, 45);
+    tapRow(game, "alum");
+    EXPECT_FALSE(game.isShown("Trade")) << "one is all that fits";
+
+    closeBag(game);
+    game.drive("east");
+    EXPECT_TRUE(game.canPress("LeftPanel/Bag"));
+}
+
+TEST_P(PlayByEveryHand, TheCollectorBuysAndBarters) {
+    game.continueIn("market", byTheStalls, {.items = {{"frog_small", 6}}});
+    game.tap("Collector");
+    choose(game, 1);
+    trade(game, "frog_small", 2);
+    EXPECT_EQ(game.play().stamp, 120);
+    closeBag(game);
+
+    game.tap("Collector");
+    choose(game, 2);
+    trade(game, "frog_small", 4);
+    EXPECT_EQ(game.countOf("bait_key"), 12);
+    EXPECT_FALSE(game.tryFind(rowOf("frog_small")));
+}
+
+TEST_F(Play, APriceBeyondThePurseIsRedAndCannotBePaid) {
+    visitTheGrocer(game, {.stamps = 100});
+    EXPECT_FALSE(isRed(game, rowOf("trap_l") + "/count"));
+    EXPECT_TRUE(isRed(game, rowOf("trap_xl") + "/count"));
+    tapRow(game, "trap_xl");
+    EXPECT_EQ(game.get<engine::Text>("Give/Count")->text(), "160");
+    EXPECT_TRUE(isRed(game, "Give/Count"));
+    EXPECT_FALSE(game.canPress("Trade/Deal"));
+
+    game.press(engine::GamepadButton::South);
+    EXPECT_FALSE(game.isShown("Trade"));
+    EXPECT_TRUE(Inventory::instance->isOpen);
+}
+
+TEST_F(Play, AHeldStepButtonRepeatsAfterAPause) {
+    visitTheGrocer(game);
+    tapRow(game, "bait_screw");
+    const auto slider = game.get<engine::Slider>("Trade");
+    game.pressAt(game.positionOf("Trade/More"));
+    game.wait(0.4F);
+    EXPECT_EQ(slider->value(), 2);
+    game.wait(0.3F);
+    game.release();
+    const float reached = slider->value();
+    EXPECT_GT(reached, 10);
+    game.wait(1);
+    EXPECT_EQ(slider->value(), reached);
+    game.drag("Trade/Quantity", {600, 0});
+    EXPECT_EQ(game.get<engine::Text>("Give/Count")->text(), "100");
+}
+
+TEST_F(Play, TheYomeHearsOfTheTeaOnceSheIsHomeOrTheStoryIsOver) {
+    visitTheGrocer(game);
+    for (const auto [chapter, isHome, heard] : {std::array{5, 0, 0}, {5, 1, 1}, {4, 0, 0}, {11, 0, 1}}) {
+        engine::globals().set("Chapter", chapter);
+        game.play().saveScriptVal("home|yome", isHome);
+        trade(game, "tea");
+        EXPECT_EQ(game.play().loadScriptVal("yome|tea", -1), heard) << chapter;
+    }
+}
+
+TEST_F(Play, TheShopStaysBehindWhenItsStageGoes) {
+    visitTheGrocer(game);
+    tapRow(game, "tea");
+    GameSystem::moveStage("home_desk", 0);
+    game.waitForStage("home_desk");
+    EXPECT_FALSE(game.isShown("Trade"));
+    EXPECT_FALSE(Inventory::instance->isOpen);
+    EXPECT_TRUE(game.canPress("LeftPanel/Bag"));
+}
+
+TEST_F(Play, ATradeIsLimitedByPurseStockRoomAndCatalogue) {
+    using enum Trade::Kind;
+    game.continueIn("market", 0, {.items = {{"oil", 7}, {"frog_small", 5}}, .stamps = 500});
+    const int stamps = ItemDataSet::stampID, frog = Game::itemID("frog_small"), oil = Game::itemID("oil"), unknown = 7;
+    const std::pair<Trade, int> cases[]{
+        {{buy, {stamps, frog, 120}}, 4},  {{buy, {stamps, oil, 120}}, 2},    {{buy, {stamps, frog, 0}}, 0},
+        {{buy, {stamps, unknown, 1}}, 0}, {{barter, {frog, unknown, 1}}, 0}, {{barter, {frog, oil, 3}}, 5},
+        {{sell, {frog, 0, 30}}, 5},
+    };
+    for (const auto& [offer, largest] : cases)
+        EXPECT_EQ(offer.largestQuantity(game.play()), largest) << offer.row.toItemID;
+
+    Trade{sell, {frog, stamps, 1'000'000'000}}.make(3);
+    EXPECT_EQ(game.play().stamp, 9'999'999);
+    Trade{barter, {frog, oil, 2'000'000'000}}.make(2);
+    EXPECT_EQ(game.countOf("oil"), 9);
+}
+
+TEST_F(Play, TheShopInThreeLanguages) {
+    using enum engine::SystemLanguage;
+    game.continueIn("market", byTheStalls, {.stamps = 18});
+    for (const auto& [language, suffix] : {std::pair(English, "en"), {French, "fr"}, {Japanese, "jp"}}) {
+        Universe::setLanguage(language);
+        game.tap("Grocer");
+        readOn(game);
+        game.run(2);
+        game.screenshot(fmt::format("shop_{}", suffix));
+        tapRow(game, "bait_key");
+        game.tap("Trade/Explain");
+        game.screenshot(fmt::format("trade_{}", suffix));
+        game.tap("Trade/Next");
+        game.tap("Trade/Close");
+        closeBag(game);
+    }
+}
+
+}  // namespace
+}  // namespace Kelvara::tolvane
