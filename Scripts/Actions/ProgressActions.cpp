@@ -3,12 +3,27 @@
 #include "Scripts/Actions/GameAction.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Overlays/UIBlackout.h"
+#include "Scripts/UI/Overlays/UIChapterDisp.h"
 
 namespace Kelvara::tolvane {
 namespace {
 
 using engine::BoolVar, engine::FloatVar, engine::IntVar, engine::StringVar;
 using GlobalAction = ImmediateAction<GameSystem, WhenAbsent::stall>;
+
+/// Changes the chapter and shows its card.
+class Tolvane_ChapterChange final : public GlobalAction {
+public:
+    static void describe(engine::Fields<Tolvane_ChapterChange>& fields) { ENGINE_FIELDS(fields, chapter); }
+
+private:
+    void run() override {
+        engine::globals().set("Chapter", chapter.value());
+        UIChapterDisp::doDisp();
+    }
+
+    IntVar chapter;
+};
 
 /// Changes the chapter without showing its card.
 class Tolvane_Play_Set_ChapterVariable final : public GlobalAction {
@@ -145,6 +160,7 @@ private:
     IntVar param;
 };
 
+ENGINE_ACTION(Tolvane_ChapterChange);
 ENGINE_ACTION(Tolvane_Play_Set_ChapterVariable);
 ENGINE_ACTION(Tolvane_Play_Get_ChapterVariable);
 ENGINE_ACTION(Tolvane_Play_Get_UpgradeStage);

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Actions/GameAction.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/SceneControllers/Special/SceneController_gameover.h"
 #include "Scripts/UI/Overlays/UIInputlBlocker.h"
 
 namespace Kelvara::tolvane {
@@ -64,6 +65,19 @@ private:
     BoolVar isBlock = false;
 };
 
+/// Chooses the text of the next game over that no gauge causes.
+class Tolvane_GameOver_Set_Info final : public ImmediateAction<GameSystem, WhenAbsent::finish> {
+public:
+    static void describe(engine::Fields<Tolvane_GameOver_Set_Info>& fields) {
+        ENGINE_FIELDS(fields, messagePlaceID, messageID);
+    }
+
+private:
+    void run() override { SceneController_gameover::setMessage(messagePlaceID.value(), messageID.value()); }
+
+    engine::StringVar messagePlaceID, messageID;
+};
+
 /// Sends `finishEvent` when there is a hub.
 class Tolvane_GameSystem_Check final : public CheckAction {
 public:
@@ -84,6 +98,7 @@ ENGINE_ACTION(Tolvane_Ending);
 ENGINE_ACTION(Tolvane_Stage_Jump_ending);
 ENGINE_ACTION(Tolvane_Stage_Jump_credits);
 ENGINE_ACTION(Tolvane_Set_InputBlocker);
+ENGINE_ACTION(Tolvane_GameOver_Set_Info);
 ENGINE_ACTION(Tolvane_GameSystem_Check);
 
 }  // namespace

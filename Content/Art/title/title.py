@@ -16,7 +16,8 @@ scene.add(reeds(70, 1090, 170), reeds(1850, 1090, 200), fireflies(1500, 900, 400
 scene.vignette(0.35).save("backdrop")
 
 WING = "".join(line([(70, y), (reach, y - 14)], BRASS, 9) for y, reach in ((-20, 168), (2, 152), (24, 134)))
-sprite("emblem", 360, 300, glow(0, 0, 150, LAMP, 0.5), mirrored(WING),
-       lifted(perforated(160, 192), plate(130, 162, fade(NIGHT, PLUM, ROSE), 4), outline(130, 162, BRASS, 2, 3, 7),
-              star(-38, -54, 6, PAPER, 4), star(40, -38, 4, PAPER, 4), lantern(0, -10, 1.55),
-              line("M-45 46" + "q7.5-8 15 0t15 0" * 3 + "M-45 59" + "q7.5-8 15 0t15 0" * 3, PAPER, 3.5), height=4))
+STAMP = lifted(perforated(160, 192), plate(130, 162, fade(NIGHT, PLUM, ROSE), 4), outline(130, 162, BRASS, 2, 3, 7),
+               star(-38, -54, 6, PAPER, 4), star(40, -38, 4, PAPER, 4), lantern(0, -10, 1.55),
+               line("M-45 46" + "q7.5-8 15 0t15 0" * 3 + "M-45 59" + "q7.5-8 15 0t15 0" * 3, PAPER, 3.5), height=4)
+sprite("emblem", 360, 300, glow(0, 0, 150, LAMP, 0.5), mirrored(WING), STAMP)
+sprite("stamp", 188, 220, STAMP)

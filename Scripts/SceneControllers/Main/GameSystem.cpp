@@ -7,6 +7,8 @@
 #include "Scripts/Base/Universe.h"
 #include "Scripts/Input/InputController.h"
 #include "Scripts/Items/ItemLibrary.h"
+#include "Scripts/SceneControllers/Main/SceneChain.h"
+#include "Scripts/SceneControllers/Special/SceneController_gameover.h"
 #include "Scripts/UI/Overlays/StageInvisibler.h"
 #include "Scripts/UI/Overlays/UIStampView.h"
 #include "Scripts/UI/Widgets/EgoGasGauge.h"
@@ -28,7 +30,7 @@ void GameSystem::describe(engine::Fields<GameSystem>& fields) {
 }
 
 engine::Task<> GameSystem::init() {
-    if (!InputController::instance) engine::instantiate(inputControllerPrefab);
+    SceneChain::provideInputController(inputControllerPrefab);
     startStageName = defaultStartStageName;
     enterExitIndex = defaultStartStageEnterExitIndex;
     StageInvisibler::setVisible(false, true);
@@ -108,6 +110,10 @@ void GameSystem::checkGameOver() {
 
     playData.doDie = false;
     playData.isDead = true;
+    if (playData.ego.value <= 0)
+        SceneController_gameover::setMessage(died_messagePlaceID, died_ego_messageID);
+    else if (playData.gas.value <= 0)
+        SceneController_gameover::setMessage(died_messagePlaceID, died_gas_messageID);
     resetGauges();
     doGameOver();
 }

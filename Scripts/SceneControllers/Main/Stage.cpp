@@ -5,6 +5,7 @@
 #include "Scripts/SceneControllers/Parrts/Entrance.h"
 #include "Scripts/UI/Base/InStageUIBase.h"
 #include "Scripts/UI/Overlays/StageInvisibler.h"
+#include "Scripts/UI/Overlays/UIStageName.h"
 #include "Scripts/Utils/BGMManager.h"
 
 namespace Kelvara::tolvane {
@@ -58,7 +59,7 @@ void Stage::notePosterboard() {
     visited.push_back(place);
 }
 
-void Stage::onInStage() {}
+void Stage::onInStage() { UIStageName::doDisp(stageName); }
 
 void Stage::onMovieFinish() {
     StageInvisibler::setVisible(false, true);

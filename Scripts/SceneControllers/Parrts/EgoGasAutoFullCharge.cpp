@@ -4,6 +4,7 @@
 #include "Engine/Core/Wait.h"
 #include "Engine/Script/Variables.h"
 #include "Scripts/UI/Base/Guards.h"
+#include "Scripts/UI/Overlays/UIChapterDisp.h"
 #include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
@@ -37,6 +38,7 @@ engine::Task<> EgoGasAutoFullCharge::chargeUnderCover() {
 void EgoGasAutoFullCharge::chapter0Charged() {
     if (engine::globals().get<int>("Chapter") != 0) return;
     engine::globals().set("Chapter", 1);
+    UIChapterDisp::doDisp();
 }
 
 }  // namespace Kelvara::tolvane

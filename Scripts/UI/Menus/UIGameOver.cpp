@@ -1,0 +1,42 @@
+#include "Scripts/UI/Menus/UIGameOver.h"
+
+#include "Engine/Scene/Scenes.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/UI/Base/NavigationLevel.h"
+#include "Scripts/UI/Base/UITextChangeByLanguage.h"
+#include "Scripts/UI/Dialogue/MessageTextBox.h"
+#include "Scripts/UI/Overlays/NaviButtonForUINavigation.h"
+#include "Scripts/UI/Overlays/SidePanelCover.h"
+#include "Scripts/Utils/CommonHelper.h"
+
+namespace Kelvara::tolvane {
+
+void UIGameOver::describe(engine::Fields<UIGameOver>& fields) { ENGINE_FIELDS(fields, endButton, info); }
+ENGINE_COMPONENT(UIGameOver);
+
+void UIGameOver::onEnable() { endButton->onClick.listen(this, &UIGameOver::onEndButton); }
+
+void UIGameOver::onDisable() { endButton->onClick.clear(); }
+
+void UIGameOver::setInfo(std::string_view placeID, std::string_view messageID) {
+    const TextDataSet* text = MessageTextBox::instance->textsData.getTexts(placeID, messageID);
+    info->texts = text ? MultiLanguageTextDataSet::from(*text) : MultiLanguageTextDataSet();
+    info->doUpdate(true);
+}
+
+void UIGameOver::doOpen() {
+    NaviButtonForUINavigation::setNavigationDeactive(NavigationLevel::menu);
+    CommonHelper::setEnableCanvasGroup(get<engine::CanvasGroup>(), true);
+}
+
+void UIGameOver::doExitGame() {
+    GameSystem::openUIPanel(UIPanelNames::None);
+    SidePanelCover::setCover(true, instanceId());
+    loadTitle();
+}
+
+void UIGameOver::loadTitle() { engine::scenes().load("title"); }
+
+}  // namespace Kelvara::tolvane
