@@ -5,6 +5,7 @@
 #include "Scripts/Input/VirtualMouseManager.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/SceneControllers/Main/MenuPanels.h"
+#include "Scripts/UI/Fishing/UIFishing.h"
 #include "Scripts/UI/Menus/UIPanelExclusiveOpenButton.h"
 #include "Scripts/UI/Overlays/SidePanelCover.h"
 #include "Scripts/Utils/CommonHelper.h"
@@ -48,6 +49,8 @@ void GameSystem::removeButtonEvents() {
 void GameSystem::togglePanel(UIPanelNames panel) {
     if (SidePanelCover::getSidePanelCovered()) return SoundLibrary::doPlay(SoundLibrary::btn_cancel);
     const bool isOpen = checkUIPanelOpened(panel);
+    if (!isOpen && UIFishing::instance && UIFishing::instance->isOpen)
+        return SoundLibrary::doPlay(SoundLibrary::btn_cancel);
     SoundLibrary::doPlay(SoundLibrary::btn_click);
     openUIPanel(isOpen ? UIPanelNames::None : panel);
 }

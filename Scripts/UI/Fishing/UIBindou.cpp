@@ -1,0 +1,115 @@
+// The trap screen's questions, and the haul.
+
+#include "Scripts/UI/Fishing/UIBindou.h"
+
+#include <algorithm>
+
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Scripts/Base/GateKeeper.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/UI/Dialogue/MessageTextBox.h"
+#include "Scripts/UI/Items/Inventory.h"
+#include "Scripts/UI/Widgets/ScrollSnapSelector.h"
+#include "Scripts/Utils/CommonHelper.h"
+#include "Scripts/Utils/SoundLibrary.h"
+
+namespace Kelvara::tolvane {
+
+ENGINE_COMPONENT(UIBindou);
+
+void UIBindou::describe(engine::Fields<UIBindou>& fields) {
+    fields.inherit<UIPanelBase>();
+    ENGINE_FIELDS(fields, itemListTitleMessagePlaceID, itemListTitleMessageID, newBindouSetConfirmMessagePlaceID,
+                  newBindouSetConfirmMessageID, bindouUpConfirmMessagePlaceID, bindouUpConfirmMessageID);
+    ENGINE_FIELDS(fields, bindouSelector, bindouSelectUpButton, bindouSelectDownButton, bindouNothing,
+                  bindouSelectTemplate);
+    ENGINE_FIELDS(fields, groundBeitSelector, groundBeitSelectUpButton, groundBeitSelectDownButton, groundBeitNothing,
+                  groundBeitSelectTemplate);
+    ENGINE_FIELDS(fields, bindouSetPanel, setButton, cancelButton, sePrefab, bindouSetSE, bindouUpSE);
+}
+
+void UIBindou::onEnable() {
+    instance = this;
+    for (const auto& entry : {bindouNothing, bindouSelectTemplate, groundBeitSelectTemplate}) entry->setActive(false);
+    setButton->onClick.listen(this, &UIBindou::doSetBindou);
+    cancelButton->onClick.listen(this, &UIBindou::onCancel);
+    bindouSelectUpButton->onClick.listen(this, &UIBindou::onBindouSelectUpButton);
+    bindouSelectDownButton->onClick.listen(this, &UIBindou::onBindouSelectDownButton);
+    groundBeitSelectUpButton->onClick.listen(this, &UIBindou::onGroundBeitSelectUpButton);
+    groundBeitSelectDownButton->onClick.listen(this, &UIBindou::onGroundBeitSelectDownButton);
+}
+
+void UIBindou::onDisable() {
+    instance = nullptr;
+    for (const auto& button : {setButton, cancelButton, bindouSelectUpButton, bindouSelectDownButton,
+                               groundBeitSelectUpButton, groundBeitSelectDownButton})
+        button->onClick.clear();
+    for (const auto& selector : {bindouSelector, groundBeitSelector}) selector->m_onChangeIndexEvent.clear();
+}
+
+BindouSize UIBindou::bindouIDToBindouSize(int itemID) {
+    const auto found = std::ranges::find(bindouItemIDs, itemID);
+    return found == bindouItemIDs.end() ? BindouSize::S : static_cast<BindouSize>(found - bindouItemIDs.begin());
+}
+
+int UIBindou::bindouSizeToBindouID(BindouSize size) {
+    const auto index = static_cast<std::size_t>(size);
+    return index < bindouItemIDs.size() ? bindouItemIDs[index] : bindouItemIDs.front();
+}
+
+void UIBindou::onBindouTap(const Place& place) {
+    SoundLibrary::doPlay(SoundLibrary::btn_click);
+    if (!GameSystem::instance) return;
+    PlayDataSet& play = GameSystem::instance->playData;
+    if (std::ranges::count(play.bindouUsed, place->bindouID) == 0) {
+        play.bindouUsed.push_back(place->bindouID);
+    }
+    (play.bindous.contains(place->bindouID) ? bindouUpConfirm(place) : bindouSetConfirm(place)).forget();
+}
+
+engine::Task<bool> UIBindou::ask(std::string placeID, std::string messageID) {
+    const CoverRequest cover(instanceId());
+    const int answer =
+        co_await MessageTextBox::instance->tell(MessageTextBox::MessageTextBoxAlign::top, placeID, messageID);
+    co_return answer == 1;
+}
+
+engine::Task<> UIBindou::bindouSetConfirm(Place place) {
+    const bool isAgreed = co_await ask(newBindouSetConfirmMessagePlaceID, newBindouSetConfirmMessageID);
+    if (isAgreed && place) open(place);
+}
+
+engine::Task<> UIBindou::bindouUpConfirm(Place place) {
+    const bool isAgreed = co_await ask(bindouUpConfirmMessagePlaceID, bindouUpConfirmMessageID);
+    if (!isAgreed || !place) co_return;
+    co_await bindouUp(place);
+    if (place) bindouSetConfirm(place).forget();
+}
+
+engine::Task<> UIBindou::bindouUp(Place place) {
+    const CoverRequest cover(instanceId());
+    const ItemListDataSet haul{{itemListTitleMessagePlaceID, itemListTitleMessageID}, doCollect(*place)};
+    {
+        PlayDataSet& play = GameSystem::instance->playData;
+        for (const auto& [id, count] : haul.items) BelongingDataSet::addItem(play.Items, {id, count});
+        BelongingDataSet::addItem(play.Items, {bindouSizeToBindouID(play.bindous.at(place->bindouID).bindouSize), 1});
+        play.bindous.erase(place->bindouID);
+    }
+    GateKeeper::saveNow();
+
+    bindouSetPanel->setShown(false);
+    showFrame(true);
+    co_await CommonHelper::audioPlayAndDestroy(sePrefab, bindouUpSE);
+    showFrame(false);
+    if (Inventory::instance) Inventory::instance->open(haul, true);
+    co_await engine::waitUntil([] { return !Inventory::instance || !Inventory::instance->isOpen; });
+}
+
+BindouCatch UIBindou::doCollect(BondouDataSet& place) {
+    PlayDataSet& play = GameSystem::instance->playData;
+    play.updatePlayTime();
+    return BindouTargetListSet::createList(place, play.bindous.at(place.bindouID), play.playTime);
+}
+
+}  // namespace Kelvara::tolvane

@@ -1,0 +1,150 @@
+#include "Tests/Support/Steps/Fishing.h"
+
+#include <cmath>
+
+#include "Engine/UI/Image.h"
+#include "Scripts/Items/ItemLibrary.h"
+#include "Scripts/UI/Fishing/FishingDraggableLever.h"
+#include "Scripts/UI/Fishing/UIFishing.h"
+#include "Scripts/UI/Widgets/ScrollSnapSelector.h"
+#include "Tests/Support/Sight.h"
+#include "Tests/Support/Steps/Items.h"
+#include "Tests/Support/Steps/Messages.h"
+
+namespace Kelvara::tolvane::steps {
+
+using engine::GamepadButton, engine::GamepadStick, engine::Vec2;
+
+namespace {
+
+constexpr float aimedLoad = 0.5F;
+constexpr float handStep = 2.0F / 60;
+constexpr float reactionTime = 0.25F;
+constexpr int mostCasts = 20;
+
+/// How far the needle is up its scale, from -1 to 1.
+float needle() {
+    return UIFishing::instance->tentionArrow->localPosition().y / UIFishing::instance->arrowPosYMinMax.min;
+}
+
+float lever() { return UIFishing::instance->leverDraggable->value; }
+
+/// The player's hold on the lever.
+class LeverHand {
+public:
+    LeverHand(Game& game, Grip grip)
+        : game(game), grip(grip), rest(game.positionOf("Winch/Lever")), top(game.positionOf("Winch/Top")) {
+        if (grip == Grip::drag) game.pressAt(rest);
+    }
+
+    /// Takes one frame.
+    void moveTowards(float wanted) {
+        const float gap = wanted - lever();
+        const float way = std::abs(gap) < handStep * 0.7F ? 0 : std::copysign(1.0F, gap);
+        if (grip == Grip::drag) game.moveTo(engine::lerp(rest, top, wanted));
+        if (grip == Grip::stick) game.tilt(GamepadStick::Right, {0, way});
+        if (grip == Grip::triggers) squeeze(way);
+    }
+
+    void letGo() {
+        if (grip == Grip::drag)
+            game.release();
+        else
+            moveTowards(lever());
+    }
+
+private:
+    /// One trigger is released before the other is pressed.
+    void squeeze(float way) {
+        const float moved = squeezed != 0 ? squeezed : way;
+        squeezed = moved == way ? way : 0;
+        game.hold(moved > 0 ? GamepadButton::LeftTrigger : GamepadButton::RightTrigger, std::abs(squeezed));
+    }
+
+    Game& game;
+    Grip grip;
+    Vec2 rest, top;
+    float squeezed = 0;
+};
+
+void chooseBait(Game& game, std::string_view bait) {
+    game.tap("Baits/Bait");
+    game.waitUntilShown("itemIconButton");
+    game.run(3);
+    for (const auto& cell : sight::objectsAt("itemIconButton"))
+        if (cell->getInChildren<engine::Image>()->sprite == ItemLibrary::getIcon(Game::itemID(bait)))
+            return game.tapAt(sight::middleOf(*cell));
+    throw std::runtime_error(fmt::format("No {} is held", bait));
+}
+
+}  // namespace
+
+float Angler::respond(float pull, float lever) {
+    pullsSeen.push_back(pull);
+    const float noticed = pullsSeen.front();
+    pullsSeen.pop_front();
+    return std::min(engine::moveTowards(lever, aimedLoad - noticed, handStep), 1.0F);
+}
+
+void chooseTackle(Game& game, std::string_view bait) {
+    game.waitUntilShown("Tackle");
+    const auto hooks = game.get<ScrollSnapSelector>("Hooks");
+    if (hooks->vIndex == hooks->verticalPages - 1) game.tap("Hooks/Down");
+    chooseBait(game, bait);
+}
+
+void cast(Game& game) {
+    game.tap("Tackle/Cast");
+    game.waitUntilShown("Reel");
+}
+
+bool awaitBite(Game& game) {
+    game.waitUntil("a fish bites",
+                   [] { return UIFishing::instance->isHitWaitMode || !UIFishing::instance->isFishing; });
+    game.wait(reactionTime);
+    return UIFishing::instance->isFishing;
+}
+
+void fight(Game& game, Grip grip) {
+    LeverHand hand(game, grip);
+    while (UIFishing::instance->isFishing && !UIFishing::instance->isFishLifeMode) hand.moveTowards(0.2F);
+    Angler angler;
+    for (float wanted = lever(); UIFishing::instance->isFishing;) {
+        wanted = angler.respond(needle() - lever(), wanted);
+        hand.moveTowards(wanted);
+    }
+    hand.letGo();
+}
+
+std::string hearOutCast(Game& game) {
+    game.waitUntilShown("MessageWindow");
+    return readOn(game);
+}
+
+std::string landFish(Game& game, std::string_view bait, Grip grip) {
+    for (int i = 0; i < mostCasts; ++i) {
+        chooseTackle(game, bait);
+        cast(game);
+        game.takeSounds();
+        if (awaitBite(game)) fight(game, grip);
+        const std::string said = hearOutCast(game);
+        if (game.heard("fish_caught")) return said;
+    }
+    throw std::runtime_error("No fish was landed");
+}
+
+void setTrap(Game& game) {
+    game.tap("Trap");
+    answer(game, true);
+    game.tap("Setting/Set");
+}
+
+void haulTrap(Game& game, bool setsAgain) {
+    game.tap("Trap");
+    answer(game, true);
+    closeBag(game);
+    answer(game, setsAgain);
+    if (setsAgain) game.tap("Setting/Set");
+}
+
+}  // namespace Kelvara::tolvane::steps
