@@ -53,8 +53,6 @@ TEST_F(Play, TheDPadWalksALongRackAndNoClosesOneWindowAtATime) {
     fillTheBag(game);
     tapInBag(game, "pole");
     game.press(GamepadButton::South);
-    game.tap(rowOf("pole"));
-    game.press(GamepadButton::South);
     for (int step = 0; step < 23; ++step) game.press(GamepadButton::DpadDown);
     EXPECT_TRUE(game.canPress(rowOf("trap_black")));
     game.press(GamepadButton::East);

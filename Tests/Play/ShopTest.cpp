@@ -63,6 +63,27 @@ TEST_P(PlayByEveryHand, TheCollectorBuysAndBarters) {
     EXPECT_FALSE(game.tryFind(rowOf("frog_small")));
 }
 
+TEST_F(Play, TheDPadFindsItsWayThroughAPageAndATrade) {
+    using enum engine::GamepadButton;
+    const auto press = [&](std::initializer_list<engine::GamepadButton> buttons) {
+        for (const auto button : buttons) game.press(button);
+    };
+    game.use(Hand::gamepad);
+    game.continueIn("market", byTheStalls);
+    tapInBag(game, "letter");
+    press({DpadRight, DpadDown, East});
+    EXPECT_TRUE(game.shows("No sender"));
+    game.tap("ItemInfo/Close");
+    closeBag(game);
+
+    game.tap("Grocer");
+    readOn(game);
+    tapRow(game, "oil");
+    game.tap("Trade/Fewer");
+    press({DpadRight, DpadRight, East, DpadDown, East});
+    EXPECT_EQ(game.countOf("oil"), 2);
+}
+
 TEST_F(Play, APriceBeyondThePurseIsRedAndCannotBePaid) {
     visitTheGrocer(game, {.stamps = 100});
     EXPECT_FALSE(isRed(game, rowOf("trap_l") + "/count"));

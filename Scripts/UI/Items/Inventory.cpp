@@ -11,6 +11,7 @@
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Items/UIBarter.h"
 #include "Scripts/UI/Items/UIItemInfo.h"
+#include "Scripts/Utils/CommonHelper.h"
 #include "Scripts/Utils/SoundLibrary.h"
 
 namespace Kelvara::tolvane {
@@ -71,6 +72,9 @@ void Inventory::close() {
     scrollToTop();
     destroyRows();
 }
+
+/// It always opens following its parents, so that the trade window can switch it off.
+void Inventory::showFrame(bool isShown) { CommonHelper::setCanvasGroupSettings(group(), isShown, false); }
 
 void Inventory::onGamePadNo() {
     if (isReachable(closeButton)) close();

@@ -85,6 +85,7 @@ private:
     void onEnable() override;
     void onDisable() override { instance = nullptr; }
     void onGamePadNo() override;
+    void showFrame(bool isShown) override;
 
     std::array<Pocket, 9> pockets() const;
     void onTabChanged(const engine::Ref<engine::Object>& rack, bool isOn);

@@ -1,4 +1,5 @@
 #include "Scripts/UI/Overlays/UIBlackout.h"
+#include "Scripts/UI/Items/Inventory.h"
 
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -32,7 +33,7 @@ engine::Task<> UIBlackout::fadeOut(float duration, std::function<void()> whenDar
     if (isOut || !GameSystem::instance) co_return;
     isOut = true;
     navigationHold.emplace(NavigationLevel::menu);
-    coverRequest.emplace(instanceId());
+    coverRequest.emplace(Inventory::instance ? Inventory::instance->instanceId() : instanceId());
     image->color = engine::Color::black().withAlpha(0);
     get<engine::CanvasGroup>()->setShown(true);
     engine::tweenFade(image, 1, duration).onComplete(std::move(whenDark));
