@@ -1,7 +1,8 @@
-// The action that opens a shop.
+// The actions that open a shop and the workshop's screen.
 
-#include "Engine/Script/Action.h"
+#include "Scripts/Actions/GameAction.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Scripts/UI/Items/BodMod.h"
 #include "Scripts/UI/Items/Inventory.h"
 
 namespace Kelvara::tolvane {
@@ -38,7 +39,30 @@ private:
     engine::ScriptEvent finishEvent;
 };
 
+/// Finishes when the player closes the screen. It covers the side panels under the bag's key, as a shop does.
+class Tolvane_BodMod_Open final : public TaskAction<BodMod, WhenAbsent::finish> {
+public:
+    static void describe(engine::Fields<Tolvane_BodMod_Open>& fields) { ENGINE_FIELDS(fields, finishEvent); }
+
+private:
+    engine::Task<> run() override {
+        BodMod::instance->open();
+        return shopPanelSequence(Inventory::instance);
+    }
+
+    engine::Task<> shopPanelSequence(engine::Ref<Inventory> bag) {
+        const CoverRequest cover(bag->instanceId());
+        const auto isOpen = [] { return BodMod::instance && BodMod::instance->isOpen; };
+        // As with a shop, the cart may drive on out of the stage.
+        const engine::Defer leave([isOpen] {
+            if (isOpen()) BodMod::instance->close();
+        });
+        co_await engine::waitUntil([&] { return !isOpen(); }, bag);
+    }
+};
+
 ENGINE_ACTION(Tolvane_Shop_Open);
+ENGINE_ACTION(Tolvane_BodMod_Open);
 
 }  // namespace
 }  // namespace Kelvara::tolvane

@@ -34,6 +34,7 @@ TEST_F(ContentBuild, EachMistakeIsNamedWithFileLineAndRemedy) {
         {"Templates/loop.yaml", "children:\n  - template: loop", 2, "loop holds itself"},
         {"Templates/lone.yaml", "name: A\nCollider: {radus: 1}", 2, R"(did you mean "radius"?)"},
         {"Tables/odd.yaml", "[]", 1, "declare its kind"},
+        {"Tables/message_memory.yaml", "- [cat, quay, tea]", 1, "cat has no icon"},
         {"Tables/starting_items.yaml", "- {id: 7}\n- {id: 8}", 2, "the catalogue has no item 8"},
         {"Tables/starting_items.yaml", "- {id: 7, cont: 1}", 1, R"(did you mean "count"?)"},
         {"Tables/shops/s.yaml", "list:\n- {fromItemID: 7}\n- {fromItemID: 7}", 3, "another trade"},

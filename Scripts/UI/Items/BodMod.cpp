@@ -59,6 +59,7 @@ void BodMod::open() {
 }
 
 void BodMod::close() {
+    if (ModDialog->interactable) closeModDialog();
     removeButtonEvents();
     closeFrame();
 }

@@ -15,6 +15,7 @@
 #include "Scripts/UI/Base/UITextChangeByLanguage.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Items/BodMod.h"
+#include "Scripts/UI/Items/ShowItem.h"
 #include "Scripts/Utils/CommonHelper.h"
 #include "Scripts/Utils/SoundLibrary.h"
 
@@ -53,9 +54,8 @@ bool BodMod::addPartRow(int itemID) {
     row->name = "requestParts";
     row->child("ok")->setActive(isHeld);
     row->child("ng")->setActive(!isHeld);
-    row->child("icon")->get<engine::Image>()->sprite = ItemLibrary::getIcon(itemID);
     if (const ItemDataSet* item = ItemLibrary::find(itemID))
-        row->child("name")->get<UITextChangeByLanguage>()->show(item->names);
+        showItem(*item, *row->child("icon")->get<engine::Image>(), *row->child("name")->get<UITextChangeByLanguage>());
     return isHeld;
 }
 

@@ -2,7 +2,6 @@
 
 #include "Engine/UI/Box.h"
 #include "Engine/UI/Button.h"
-#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/LetterSpacing.h"
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Text.h"
@@ -81,10 +80,7 @@ void Inventory::onGamePadNo() {
 }
 
 void Inventory::updateSelection(engine::MoveDirection dir) {
-    const engine::Ref selected = engine::service<engine::EventSystem>().selected();
-    if (!isOpen || !selected || !selected->isBelow(scrollView->content->object())) return;
-    if (dir == engine::MoveDirection::Up || dir == engine::MoveDirection::Down)
-        scrollView->reveal(engine::Box::of(*selected));
+    if (isOpen) revealSelection(*scrollView, dir);
 }
 
 void Inventory::scrollToTop() {

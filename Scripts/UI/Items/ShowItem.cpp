@@ -9,8 +9,7 @@ namespace Kelvara::tolvane {
 void showItem(const ItemDataSet& item, engine::Image& icon, UITextChangeByLanguage& name) {
     icon.sprite = ItemLibrary::getIcon(item.icon);
     icon.setEnabled(static_cast<bool>(icon.sprite));
-    name.texts = item.names;
-    name.doUpdate(true);
+    name.show(item.names);
 }
 
 }  // namespace Kelvara::tolvane

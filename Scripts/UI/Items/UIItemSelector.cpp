@@ -5,6 +5,7 @@
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Base/UITextChangeByLanguage.h"
+#include "Scripts/UI/Items/ShowItem.h"
 #include "Scripts/UI/Widgets/ScrollSnapSelector.h"
 #include "Scripts/Utils/SoundLibrary.h"
 
@@ -56,10 +57,9 @@ void UIItemSelector::init() {
 engine::Ref<engine::Object> UIItemSelector::createRow(const ItemDataSet& item, int count) const {
     const engine::Ref row = engine::instantiate(itemTemplate, itemTemplate->parent());
     row->setActive(true);
-    if (const engine::Sprite icon = ItemLibrary::getIcon(item.icon)) row->getInChildren<engine::Image>()->sprite = icon;
+    showItem(item, *row->getInChildren<engine::Image>(), *row->getInChildren<UITextChangeByLanguage>());
     for (const auto& text : row->getAllInChildren<engine::Text>())
         if (text->object().name == "count") text->setText(item.stackMax == 1 ? "" : std::to_string(count));
-    row->getInChildren<UITextChangeByLanguage>()->show(item.names);
     return row;
 }
 

@@ -37,6 +37,11 @@ const Check startingItemsExist([](const Project& project) {
         project.requireItem(row.origin, row.id);
 });
 
+const Check frogItemsExist([](const Project& project) {
+    for (const Json& id : oneOrMany(project.tables["frog_items"]))
+        project.requireItem(id.origin, readAuthored<int>(id));
+});
+
 /// Covers every field, anywhere, whose name ends in "itemID" or "itemIDs". Below 1 such a field means no item.
 const Check namedItemsExist([](const Project& project) {
     project.forEachMap([&](const Json& map, std::string_view, std::string_view) {

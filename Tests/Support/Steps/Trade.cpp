@@ -1,0 +1,59 @@
+#include "Tests/Support/Steps/Trade.h"
+
+#include "Engine/UI/Image.h"
+#include "Scripts/Items/ItemLibrary.h"
+#include "Tests/Support/Sight.h"
+#include "Tests/Support/Steps/Messages.h"
+
+namespace Kelvara::tolvane::steps {
+
+void useItemAt(Game& game, std::string_view usePoint) {
+    game.tap(usePoint);
+    game.tap("ItemSelector/Yes");
+}
+
+void refuel(Game& game, Gas gas) {
+    game.tap("Attendant");
+    choose(game, static_cast<int>(gas));
+    game.run(3);
+    while (game.canPress("MessageWindow/Next")) game.tap("MessageWindow/Next");
+    for (const char* halo : {"CapHalo", "PortHalo", "CapHalo"}) {
+        game.waitUntilShown(halo);
+        game.wait(0.2F);
+        game.tap("Port");
+    }
+    game.waitUntil("the attendant is done", [&] { return game.canPress("Attendant"); });
+}
+
+void askMechanicFor(Game& game, int service) {
+    game.tap("Mechanic");
+    choose(game, service);
+}
+
+void fitUpgrade(Game& game, std::string_view upgrade) {
+    game.tap(fmt::format("Upgrades/{}", upgrade));
+    game.tap("Offer/Fit");
+    if (upgrade != "Tank") game.tap("Coachwork/NextPage");
+    game.run(3);
+    game.waitUntil("the work is done", [&] { return game.canPress("Coachwork/Close"); });
+}
+
+void fitWheels(Game& game) {
+    askMechanicFor(game, 2);
+    answer(game, true);
+    game.tap("MessageWindow/Next");
+}
+
+void feedYome(Game& game, std::string_view key) {
+    game.tap("Dish");
+    game.waitUntilShown("itemIconButton");
+    game.run(3);
+    const auto icons = game.find("Picker/Cells")->getAllInChildren<engine::Image>();
+    const auto icon = std::ranges::find(icons, ItemLibrary::getIcon(Game::itemID(key)),
+                                        [](const auto& image) { return image->sprite; });
+    if (icon == icons.end()) throw std::runtime_error(fmt::format("the picker offers no {}", key));
+    game.tapAt(sight::middleOf((*icon)->object()));
+    readOn(game);
+}
+
+}  // namespace Kelvara::tolvane::steps
