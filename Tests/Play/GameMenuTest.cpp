@@ -1,7 +1,6 @@
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Tests/Support/Play.h"
-#include "Tests/Support/Steps/Front.h"
 
 namespace Kelvara::tolvane {
 namespace {

@@ -36,7 +36,7 @@ TEST_F(Play, APlayLeftDuringTheIntroStillGetsItsStartingItems) {
     game.tap("NewGame");
     game.waitForScene("intro");
     game.relaunch();
-    launchAndContinue(game, "home_desk");
+    steps::launchAndContinue(game, "home_desk");
     EXPECT_EQ(game.countOf("letter"), 1);
     EXPECT_EQ(game.textOf("Stamps"), "0000100");
 }

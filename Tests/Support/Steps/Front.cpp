@@ -1,6 +1,9 @@
 #include "Tests/Support/Steps/Front.h"
 
-namespace Kelvara::tolvane {
+#include "Tests/Support/Steps/Messages.h"
+#include "Tests/Support/Steps/Trade.h"
+
+namespace Kelvara::tolvane::steps {
 
 void startNewGame(Game& game) {
     game.tap("NewGame");
@@ -28,6 +31,14 @@ void watchChapterCard(Game& game) {
     game.waitUntil("the chapter's card has gone", [&] { return !game.isShown("ChapterCard"); });
 }
 
+std::string deliverLetter(Game& game) {
+    useItemAt(game, "Door");
+    answer(game, true);
+    const std::string said = readOn(game);
+    game.waitForScene("ending");
+    return said;
+}
+
 void watchEndingAndCredits(Game& game) {
     constexpr float longestRoll = 90;
     game.waitForScene("ending");
@@ -37,4 +48,4 @@ void watchEndingAndCredits(Game& game) {
         "the credits lead to the title", [&] { return static_cast<bool>(game.tryFind("TitleMenu")); }, longestRoll);
 }
 
-}  // namespace Kelvara::tolvane
+}  // namespace Kelvara::tolvane::steps
