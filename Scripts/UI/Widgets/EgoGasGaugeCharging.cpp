@@ -2,6 +2,12 @@
 #include "Scripts/UI/Widgets/EgoGasGauge.h"
 
 namespace Kelvara::tolvane {
+namespace {
+
+/// From then on the play's gauges hold what it will resume with, and must be left alone.
+bool hasPlayEnded() { return GameSystem::instance->playData.isDead; }
+
+}  // namespace
 
 engine::Task<float> EgoGasGauge::charging(ChargeType targetType, float time) {
     return charging(targetType, true, 0, time, {});
@@ -17,7 +23,7 @@ engine::Task<float> EgoGasGauge::charging(ChargeType targetType, bool isFull, fl
     const float room = paramOf(targetType).max - paramOf(targetType).value;
     const float amount = isFull ? room : std::min(addEnergy, room);
     co_await flow(targetType, std::max(amount, 0.0F), time, owner);
-    if (isFull) show(targetType, paramOf(targetType).setFull());
+    if (isFull && !hasPlayEnded()) show(targetType, paramOf(targetType).setFull());
     co_return amount;
 }
 
@@ -26,8 +32,7 @@ engine::Task<float> EgoGasGauge::discharging(ChargeType targetType, bool isZero,
     const float held = paramOf(targetType).value;
     const float amount = isZero ? held : std::min(subEnergy, held);
     co_await flow(targetType, -std::max(amount, 0.0F), time, owner);
-    // Emptying the gauge may have ended the play already, and then it holds what the play resumes with.
-    if (isZero && !GameSystem::instance->playData.isDead) show(targetType, paramOf(targetType).setZero());
+    if (isZero && !hasPlayEnded()) show(targetType, paramOf(targetType).setZero());
     co_return amount;
 }
 
@@ -41,7 +46,7 @@ engine::Task<> EgoGasGauge::flow(ChargeType type, float amount, float time, engi
     const double startValue = paramOf(type).value;
     float elapsed = 0;
     float moved = 0;
-    while (true) {
+    while (!hasPlayEnded()) {
         elapsed = std::min(elapsed + engine::Time::delta(), duration);
         const float due = amount * (elapsed / duration);
         show(type, paramOf(type).add(due - std::exchange(moved, due)));
