@@ -26,7 +26,10 @@ def lock_gates(x):
     leaf = (rect(0, -150, 110, 150, dark(WOOD, 0.5)) + line("M8-140 102-10M8-10 102-140M0-146h170", TIMBER, 9)
             + rect(138, -153, 40, 14, PAPER, 3))
     falls = "".join(rect(a, -120 + a % 30, 5, 120 - a % 30, PAPER, 2, opacity=0.35) for a in (-14, -3, 9))
-    return place(x, 660, mirrored(leaf, rect(110, -176, 36, 176, dark(IRON, 0.5), 4)), falls)
+    stone = dark(IRON, 0.5)
+    wall = rect(110, -130, 150, 130, stone) + bricks(110, -130, 150, 130, dark(stone)) + rect(110, -176, 36, 176, stone, 4)
+    foam = "".join(ellipse(a, 0, 30, 5, PAPER, opacity=0.2) for a in (-36, 0, 40))
+    return reflection(x, 668, 70, 90, PAPER) + place(x, 660, mirrored(wall, leaf), falls, foam)
 
 
 def stack(x, foot, top):
@@ -63,8 +66,9 @@ scene.layer(lock_gates(215), lift_frame(), house(1160, ground, 190, 190, PINE, "
             line([scene.at(-1.15, 0.62), scene.at(-1.15, -0.8)], INK, 9), trestle(high_line, ground, dark(TIMBER)),
             railing([(x, y - 20) for x, y in high_line], 48))
 scene.layer(stack(scene.x(-2.15), basin, scene.y(-0.38)), stack(scene.x(-0.45), ground + 8, scene.y(0.07)),
-            bollard(60, basin), trestle(low_line, 960), trestle(slipway, 1100), gate_posts(scene.x(2.85)))
-scene.add(reflection(scene.x(-1.15), 970, 100, 70, GREEN), reflection(1160, 970, 100, 110))
+            boardwalk(540, 700, ground + 8, 760), bollard(60, basin),
+            trestle(low_line, 960), trestle(slipway, 1100), gate_posts(scene.x(2.85)))
+scene.add(reflection(1160, 970, 100, 110))
 scene.layer(reeds(70, 1090, 190), reeds(930, 1095, 130), reeds(1380, 1090, 180))
 scene.vignette(0.3).save("backdrop")
 

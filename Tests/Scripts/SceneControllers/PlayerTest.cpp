@@ -1,7 +1,6 @@
 #include <set>
 
 #include "Engine/Render/SpriteRenderer.h"
-#include "Scripts/Base/Universe.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/SceneControllers/Main/Stage.h"
 #include "Scripts/SceneControllers/Player/Player.h"
@@ -79,9 +78,8 @@ TEST_F(Play, APathOfNoLengthEndsAtOnceWithTheCartSmallAndFacingDown) {
 }
 
 TEST_F(Play, LeavingInTheMiddleOfTheRampStopsItsRumbleAndSound) {
-    game.plugGamepad();
+    game.use(Hand::gamepad);
     game.continueIn("lock");
-    Universe::isVibrationEnable = true;
     game.tap("navi_arrow_east");
     game.waitUntil("the gamepad rumbles", [&] { return game.rumble().low > 0; });
     GameSystem::moveStage("home_desk", 0);
