@@ -23,12 +23,12 @@ float heightOf(const Game& game, std::string_view path) { return game.find(path)
 
 TEST_P(PlayByEveryHand, ANewGameLeavesTheDepotRunsDryAndIsContinued) {
     game.start();
-    startNewGame(game);
+    steps::startNewGame(game);
     game.screenshot("home_desk");
     EXPECT_FALSE(game.isShown("navi_arrow_east"));
     EXPECT_THAT(talkTo(game, "Postmaster"), HasSubstr("kettle"));
     game.tap("Kettle");
-    watchChapterCard(game);
+    steps::watchChapterCard(game);
     EXPECT_EQ(game.play().ego.value, 100);
 
     EXPECT_THAT(talkTo(game, "Postmaster"), HasSubstr("The rain took the address"));
@@ -50,7 +50,7 @@ TEST_P(PlayByEveryHand, ANewGameLeavesTheDepotRunsDryAndIsContinued) {
     game.waitForScene("title");
 
     game.relaunch();
-    launchAndContinue(game, "market");
+    steps::launchAndContinue(game, "market");
     EXPECT_NEAR(game.play().gas.value, 5, 0.2);
     EXPECT_NEAR(game.play().ego.value, 50, 1);
     EXPECT_EQ(engine::globals().get<int>("Chapter"), 1);
@@ -127,7 +127,7 @@ TEST_F(Play, WhatIsPickedUpOnTheQuayStaysGone) {
     game.screenshot("quay_pump");
 
     game.relaunch();
-    launchAndContinue(game, "quay");
+    steps::launchAndContinue(game, "quay");
     EXPECT_EQ(game.countOf("tea"), 2);
     EXPECT_EQ(game.play().stamp, 130);
     EXPECT_FALSE(game.isShown("quay_tea") || game.isShown("quay_stamps") || game.isShown("MessageWindow"));
