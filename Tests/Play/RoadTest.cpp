@@ -135,6 +135,16 @@ TEST_F(Play, WhatIsPickedUpOnTheQuayStaysGone) {
     EXPECT_THAT(talkTo(game, "Sweeper"), HasSubstr("angler"));
 }
 
+TEST_F(Play, DrivingOffInTheMiddleOfATalkGivesTheControlsBack) {
+    game.continueIn("quay", 1);
+    game.tap("navi_arrow_east");
+    game.tap("Sweeper");
+    game.waitUntilShown("MessageWindow");
+    game.waitForStage("market");
+    EXPECT_FALSE(game.isShown("MessageWindow"));
+    EXPECT_TRUE(game.canPress("RightPanel/Menu") && game.canPress("navi_arrow_east"));
+}
+
 TEST_P(PlayByEveryHand, TheTopOfTheQuaysRampLeadsIntoTheLoft) {
     game.continueIn("quay");
     game.drive("up");

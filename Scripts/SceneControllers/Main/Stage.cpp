@@ -4,6 +4,7 @@
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/SceneControllers/Parrts/Entrance.h"
 #include "Scripts/UI/Base/InStageUIBase.h"
+#include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Overlays/StageInvisibler.h"
 #include "Scripts/UI/Overlays/UIStageName.h"
 #include "Scripts/Utils/BGMManager.h"
@@ -27,6 +28,7 @@ void Stage::onEnable() {
 
 void Stage::onDisable() {
     instance = nullptr;
+    if (MessageTextBox::instance) MessageTextBox::instance->doClose();
     if (GameSystem::instance) onStageExit.raise();
 }
 

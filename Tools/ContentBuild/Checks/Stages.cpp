@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "Scripts/SceneControllers/Main/GameSystem.h"
@@ -44,6 +46,14 @@ const Check jumpsLeadToStages(
                 project.error(jump.origin, "there is no stage \"{}\"; add it to Stages, or name another", jump.stage);
     },
     Check::When::complete);
+
+/// While the town is still being built, a missing stage is only worth a warning.
+const Check missingStagesAreMentioned([](const Project& project) {
+    std::set<std::string> missing;
+    for (const Jump& jump : jumpsOf(project))
+        if (!stageNamed(project, jump.stage)) missing.insert(jump.stage);
+    if (!missing.empty()) engine::logWarning("jumps lead to stages that do not exist: {}", fmt::join(missing, ", "));
+});
 
 /// A stage without entrances, which only plays a movie, is jumped to with index 0.
 const Check jumpsLeadToEntrances([](const Project& project) {
