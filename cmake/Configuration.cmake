@@ -16,3 +16,11 @@ add_custom_command(OUTPUT ${sealedConfiguration}
     DEPENDS seal_configuration ${TOLVANE_CONFIGURATION}
     COMMENT "Sealing the configuration")
 target_sources(game PRIVATE ${sealedConfiguration})
+
+# Where the online services are. Without these the game says that it cannot reach them.
+set(TOLVANE_BACKEND_TITLE "" CACHE STRING "The game's title id at the backend service")
+set(TOLVANE_BACKEND_URL "" CACHE STRING "The backend's address, if not the title's own")
+set(TOLVANE_HELPDESK_URL "" CACHE STRING "The help desk's address")
+foreach(setting TOLVANE_BACKEND_TITLE TOLVANE_BACKEND_URL TOLVANE_HELPDESK_URL)
+    set_property(SOURCE Scripts/Base/OnlineSettings.cpp APPEND PROPERTY COMPILE_DEFINITIONS ${setting}="${${setting}}")
+endforeach()

@@ -4,12 +4,15 @@
 #include <string_view>
 
 #include "Engine/Core/Content.h"
+#include "Engine/Core/Task.h"
 #include "Engine/Platform/Resolution.h"
 #include "Engine/Platform/SystemLanguage.h"
 #include "Scripts/Base/GatekeeperDefineDataSet.h"
 #include "Scripts/Base/PlayerDataSet.h"
 
 namespace Kelvara::tolvane {
+
+struct BackendReply;
 
 /// Everything that is kept: the configuration, the sealed tables, the save document and the player's settings.
 ///
@@ -62,6 +65,26 @@ public:
     static std::string sealDocument(const PlayerDataSet& document);
     /// Throws when the text is not a sealed save document.
     static PlayerDataSet unsealDocument(std::string_view sealed);
+
+    // The cloud backup and the help desk
+
+    static bool isUpdateCloudSync;  ///< A background upload is running.
+
+    /// The document that came with a login, or a new one when none did. Throws when it cannot be read.
+    static PlayerDataSet loadAll(const BackendReply& login);
+    /// Uploads in the background, for as long as the hub lives, and tells nobody how it went. While one upload runs,
+    /// another is dropped: the next save brings the backup up to date.
+    static engine::Task<> updateCloudSync(std::string sealed, std::string cloudID);
+
+    // These four give a `HelpDeskResultCode`.
+    static engine::Task<int> helpSend(std::string email, std::string text);
+    static engine::Task<int> helpRecieve(std::string email, std::string pin);
+    static int readSendReply(std::string_view reply);
+    /// A reply that is a save document replaces the stored one, but for the stored cloud id.
+    static int takeReceiveReply(std::string_view reply);
+
+    /// False when there is no help desk, whose page it is.
+    static bool openPrivacyPolicy();
 
     // Settings, which all plays share. Volumes are in decibels.
 

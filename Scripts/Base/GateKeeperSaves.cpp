@@ -71,6 +71,7 @@ void GateKeeper::saveAll(PlayerDataSet& document, bool isLocalOnly) {
     document.lastSaveAppVer = engine::Application::version();
     if (isForCloud) document.cloudLastUpdateDT = engine::Time::utcNow();
     const std::string sealed = sealDocument(document);
+    if (isForCloud) updateCloudSync(sealed, document.cloudID).forget();
     engine::preferences().setString(configuration().playDataLocalKey, sealed);
 }
 

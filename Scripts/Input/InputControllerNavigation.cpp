@@ -5,6 +5,7 @@
 #include "Scripts/Input/ICheckActiveForward.h"
 #include "Scripts/Input/InputController.h"
 #include "Scripts/Input/VirtualMouseManager.h"
+#include "Scripts/UI/Online/UIHelpDesk.h"
 #include "Scripts/UI/Overlays/NaviButtonForUINavigation.h"
 #include "Scripts/Utils/CommonHelper.h"
 
@@ -73,7 +74,7 @@ Ref<Selectable> nextRowOf(const ScrollView& list, const Selectable& current, Mov
 
 }  // namespace
 
-bool InputController::isNavigationDisabled() { return false; }
+bool InputController::isNavigationDisabled() { return UIHelpDesk::instance && UIHelpDesk::instance->isOpen; }
 
 void InputController::updateNavigation() {
     const MoveDirection dir = heldDirection();

@@ -2,9 +2,16 @@
 
 #include "Engine/Scene/Component.h"
 
+namespace engine {
+class Button;
+class CanvasGroup;
+class Text;
+}  // namespace engine
+
 namespace Kelvara::tolvane {
 
-/// Runs the first scene: sets up the screen, reads the configuration and goes on to the title.
+/// Runs the first scene: sets up the screen, reads the configuration, offers the cloud backup if that is newer than the
+/// save here, and goes on to the title.
 class BootUp final : public engine::Component {
 public:
     static void describe(engine::Fields<BootUp>& fields);
@@ -12,12 +19,28 @@ public:
     static inline engine::Ref<BootUp> instance;
 
     bool fullScreen = true;
+    engine::Template inputControllerPrefab;  ///< Made only if there is a question to answer.
+    engine::Ref<engine::CanvasGroup> cloudConfirm;
+    engine::Ref<engine::Text>
+        cloudConfirmText;  ///< In it, {0} stands for the local save's time and {1} for the cloud's.
+    engine::Ref<engine::Button> confirmOKButton, confirmCancelButton;
+
+    /// Forgets the cloud id, if there is one, and switches the backup off.
+    void clearCloudID();
 
 private:
-    void onWake() override { instance = this; }
+    void onWake() override;
     void onStart() override;
 
-    void doLoading();
+    engine::Task<> doLoading();
+    engine::Task<> tryLogin();
+    /// Shows the dialog until it is answered; true for OK.
+    engine::Task<bool> confirmWait();
+    void onConfirmOK() { isConfirmOK = true; }
+    void onConfirmCancel() { isConfirmCancel = true; }
+
+    bool isConfirmOK = false;
+    bool isConfirmCancel = false;
 };
 
 }  // namespace Kelvara::tolvane

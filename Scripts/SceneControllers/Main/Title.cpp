@@ -8,6 +8,8 @@
 #include "Engine/UI/Image.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/SceneControllers/Main/SceneChain.h"
+#include "Scripts/UI/Online/UICloudSync.h"
+#include "Scripts/UI/Online/UIHelpDesk.h"
 #include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
@@ -49,6 +51,9 @@ void Title::startMenu() {
     CommonHelper::setEnableCanvasGroup(UIFrame, true);
 
     offer(discordButton, &Title::jumpToDiscord);
+    offer(cloudButton, &Title::onClickCloudButton);
+    offer(reportButton, &Title::openHelpDesk);
+    offer(privacyPolicyButton, &Title::openPrivacyPolicy);
     offer(creditsButton, &Title::onClickCreditsButton);
     offer(newButton, &Title::onStartNewGame);
     controllerHelpButton->object().setActive(false);
@@ -72,6 +77,14 @@ void Title::offer(const engine::Ref<engine::Button>& button, void (Title::*handl
 void Title::loadPlayerData() { playData = GateKeeper::loadAll(); }
 
 void Title::jumpToDiscord() { GateKeeper::openDiscord(); }
+
+void Title::onClickCloudButton() { UICloudSync::instance->open(); }
+
+void Title::openHelpDesk() { UIHelpDesk::instance->open(); }
+
+void Title::openPrivacyPolicy() {
+    if (!GateKeeper::openPrivacyPolicy()) UIHelpDesk::instance->showMessage(UIHelpDesk::Message::unreachable);
+}
 
 void Title::onClickCreditsButton() {
     cover->color = {0, 0, 0, 0};

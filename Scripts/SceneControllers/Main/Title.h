@@ -58,6 +58,9 @@ private:
     void startMenu();
     void offer(const engine::Ref<engine::Button>& button, void (Title::*handler)(), bool isPossible = true);
     void jumpToDiscord();
+    void onClickCloudButton();
+    void openHelpDesk();
+    void openPrivacyPolicy();
     void onClickCreditsButton();
     void doJumpCredits();
     void onClickExitButton();

@@ -1,0 +1,106 @@
+#include "Scripts/UI/Online/UIHelpDesk.h"
+
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/TextInput.h"
+#include "Scripts/Base/GateKeeper.h"
+#include "Scripts/Base/HelpDeskResultCode.h"
+#include "Scripts/SceneControllers/Main/Title.h"
+
+namespace Kelvara::tolvane {
+
+ENGINE_COMPONENT(UIHelpDesk);
+
+void UIHelpDesk::describe(engine::Fields<UIHelpDesk>& fields) {
+    ENGINE_FIELDS(fields, uploadPanel, uploadEmailInput, messageInput, sendButton);
+    ENGINE_FIELDS(fields, downloadPanel, downloadEmailInput, pinInput, recieveButton);
+    ENGINE_FIELDS(fields, downloadModeButton, backButton, closeButton, errorMessageDialog, messages);
+}
+
+void UIHelpDesk::onWake() {
+    instance = this;
+    sendButton->onClick.listen(this, &UIHelpDesk::send);
+    recieveButton->onClick.listen(this, &UIHelpDesk::recieve);
+    closeButton->onClick.listen(this, &UIHelpDesk::close);
+    downloadModeButton->onClick.listen(this, &UIHelpDesk::toDownloadPanel);
+    backButton->onClick.listen(this, &UIHelpDesk::toUploadPanel);
+    errorMessageDialog->get<engine::Button>()->onClick.listen(this, [this] { errorMessageDialog->setShown(false); });
+    for (const auto& input : {uploadEmailInput, messageInput, downloadEmailInput, pinInput})
+        input->filter = [](char32_t character) { return character <= 0xFFFF; };  // No emoji.
+}
+
+void UIHelpDesk::open() {
+    openInit();
+    openFrame(NavigationLevel::none);
+}
+
+void UIHelpDesk::showFrame(bool isShown) { Title::instance->setOpenChaildWindow(group(), isShown); }
+
+void UIHelpDesk::onGamePadNo() {
+    if (isReachable(closeButton)) close();
+}
+
+void UIHelpDesk::showPanel(bool isUpload) {
+    uploadPanel->setShown(isUpload);
+    downloadPanel->setShown(!isUpload);
+    downloadModeButton->object().setActive(isUpload);
+    backButton->object().setActive(!isUpload);
+    clearInputs();
+}
+
+void UIHelpDesk::clearInputs() {
+    for (const auto& input : {uploadEmailInput, messageInput, downloadEmailInput, pinInput}) input->setText("");
+}
+
+engine::Task<> UIHelpDesk::send() {
+    if (uploadEmailInput->text().empty()) co_return showMessage(Message::noEmail);
+    if (messageInput->text().empty()) co_return showMessage(Message::noText);
+    const int result = co_await waitFor(GateKeeper::helpSend(uploadEmailInput->text(), messageInput->text()));
+    if (result != HelpDeskResultCode::done) co_return showFailure(result, true);
+    clearInputs();
+    showMessage(Message::sent);
+}
+
+engine::Task<> UIHelpDesk::recieve() {
+    if (downloadEmailInput->text().empty()) co_return showMessage(Message::noEmail);
+    if (pinInput->text().empty()) co_return showMessage(Message::noPin);
+    const int result = co_await waitFor(GateKeeper::helpRecieve(downloadEmailInput->text(), pinInput->text()));
+    if (result != HelpDeskResultCode::done) co_return showFailure(result, false);
+    clearInputs();
+    Title::instance->reloadTitleScene();
+}
+
+engine::Task<int> UIHelpDesk::waitFor(engine::Task<int> request) {
+    const auto form = group();
+    form->interactable = false;
+    const engine::Defer restore = [&] {
+        if (form) form->interactable = true;
+    };
+    co_return co_await request;
+}
+
+void UIHelpDesk::showFailure(int result, bool isSend) {
+    using enum Message;
+    switch (result) {
+        case -1: return showMessage(noEmail);
+        case -2: return showMessage(isSend ? noText : noPin);
+        case -3: return showMessage(refused3);
+        case -4: return showMessage(refused4);
+        case -5: return showMessage(refused5);
+        case -6:
+        case HelpDeskResultCode::oddStatus: return showMessage(serverError);
+        case -100: return showMessage(isSend ? notSent : noSuchSave);
+        case HelpDeskResultCode::unreachable: return showMessage(unreachable);
+        case HelpDeskResultCode::unknownReply: return showMessage(unknownReply);
+        case HelpDeskResultCode::unreadableSave: return showMessage(unreadableSave);
+        default: return;
+    }
+}
+
+void UIHelpDesk::showMessage(Message message) {
+    for (std::size_t i = 0; i < messages.size(); ++i)
+        if (messages[i]) messages[i]->setActive(i == static_cast<std::size_t>(message));
+    errorMessageDialog->setShown(true);
+}
+
+}  // namespace Kelvara::tolvane
