@@ -44,6 +44,24 @@ TEST_F(TradeScreens, TheWorkshopsTextsFit) {
     look("coachwork_offer");
 }
 
+TEST_F(TradeScreens, ThePumpsTextsFit) {
+    game.continueIn("quay", 0, {.variables = {{"quay|attendant_met", 1}}, .globals = {{"Closeness", 1}}, .gas = 2});
+    game.drive("east");
+    game.screenshot("pump");
+    game.tap("Attendant");
+    look("pump_offer", [this] {
+        steps::choose(game, 0);
+        game.tap("Attendant");
+    });
+    steps::choose(game, 1);
+    for (int tap = 0; tap < 2; ++tap) {
+        game.wait(1);
+        game.tapAt(game.positionOf("Port"));
+    }
+    game.wait(1);
+    game.screenshot("pump_filling");
+}
+
 TEST_F(TradeScreens, TheSelectorsTextsFit) {
     game.continueIn("use_points");
     game.tap("Socket");

@@ -20,7 +20,7 @@ void refuel(Game& game, Gas gas) {
     for (const char* halo : {"CapHalo", "PortHalo", "CapHalo"}) {
         game.waitUntilShown(halo);
         game.wait(0.2F);
-        game.tap("Port");
+        game.tapAt(game.positionOf("Port"));  // Through the cover, which lets only this tap pass.
     }
     game.waitUntil("the attendant is done", [&] { return game.canPress("Attendant"); });
 }

@@ -1,0 +1,45 @@
+#include "Engine/Script/Variables.h"
+#include "Scripts/Base/PlayDataSet.h"
+#include "Tests/Support/Play.h"
+#include "Tests/Support/Steps/Trade.h"
+
+namespace Kelvara::tolvane {
+namespace {
+
+void driveToThePump(Game& game, const Progress& progress) {
+    game.continueIn("quay", 0, progress);
+    EXPECT_FALSE(game.canPress("Attendant"));
+    game.drive("east");
+}
+
+TEST_P(PlayByEveryHand, ThePumpFillsTheTankForStampsOrFromTheYome) {
+    driveToThePump(game, {.globals = {{"Closeness", 1}, {"YomeTank", 7}}, .gas = 1});
+    const float before = game.play().gas.value;
+    steps::refuel(game, steps::Gas::fromTheYome);
+    EXPECT_NEAR(game.play().gas.value, before + 7, 0.01);
+    EXPECT_EQ(engine::globals().get<int>("YomeTank"), 0);
+    EXPECT_EQ(game.play().stamp, 100);
+
+    steps::refuel(game);
+    EXPECT_NEAR(game.play().gas.value, 10, 0.01);
+    EXPECT_EQ(game.play().stamp, 90);
+    EXPECT_TRUE(game.heard("refuel") && game.canPress("navi_arrow_east"));
+}
+
+TEST_F(Play, TheYomesTankDropsByTheWholeUnitsThatFitted) {
+    driveToThePump(game, {.globals = {{"Closeness", 1}, {"YomeTank", 7}}, .gas = 5.5F});
+    steps::refuel(game, steps::Gas::fromTheYome);
+    EXPECT_NEAR(game.play().gas.value, 10, 0.01);
+    EXPECT_EQ(engine::globals().get<int>("YomeTank"), 3);
+}
+
+TEST_F(Play, WhoeverCannotPayIsFilledAllTheSame) {
+    driveToThePump(game, {.stamps = 3, .gas = 1});
+    steps::refuel(game);
+    EXPECT_EQ(game.play().stamp, 3);
+    game.tap("Attendant");
+    game.waitForText("Your tank is full");
+}
+
+}  // namespace
+}  // namespace Kelvara::tolvane
