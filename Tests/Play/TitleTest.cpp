@@ -18,6 +18,29 @@ void saveInSlot(int slot, int chapter, int stamps) {
     GateKeeper::saveToSaveSlot(play, slot, chapter);
 }
 
+TEST_P(PlayByEveryHand, ANewGameReachesTheDepotAndIsContinuedAfterARelaunch) {
+    game.start();
+    game.waitUntil("the title has faded in", [&] { return game.canPress("NewGame"); });
+    EXPECT_FALSE(game.canPress("Continue"));
+    EXPECT_FALSE(game.canPress("LoadGame"));
+    steps::startNewGame(game);
+    EXPECT_TRUE(GateKeeper::loadIsIntroPlay());
+    EXPECT_EQ(game.countOf("letter"), 1);
+
+    game.tap("Kettle");
+    game.waitForText("A Letter with No Address");
+    EXPECT_TRUE(game.shows("chapter 1"));
+    EXPECT_FALSE(game.canPress("RightPanel/Menu"));
+    steps::watchChapterCard(game);
+    steps::quitToTitle(game);
+
+    game.relaunch();
+    steps::launchAndContinue(game, "home_desk");
+    EXPECT_EQ(engine::globals().get<int>("Chapter"), 1);
+    EXPECT_NEAR(game.play().ego.value, 100, 1);  // Driving in has cost a little.
+    EXPECT_EQ(game.countOf("letter"), 1);
+}
+
 TEST_F(Play, TheIntroAndTheOpeningPlayToTheirEndsWithTheScreenAwake) {
     game.start();
     game.tap("NewGame");
