@@ -3,6 +3,7 @@
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/UI/Items/BodMod.h"
 #include "Tests/Support/Play.h"
+#include "Tests/Support/Steps/Items.h"
 #include "Tests/Support/Steps/Messages.h"
 #include "Tests/Support/Steps/Trade.h"
 
@@ -14,10 +15,12 @@ using engine::globals;
 const Progress::Counts acquainted{{"workshop|met", 1}};
 
 TEST_P(PlayByEveryHand, TheMechanicFitsABodyATankAndWheels) {
-    game.continueIn("workshop", 0,
-                    {.items = {{"rivets", 1}, {"tank_1", 1}, {"tank_3", 1}, {"wheel_set", 1}},
-                     .stamps = 500,
-                     .variables = acquainted});
+    game.continueIn(
+        "workshop", 0,
+        {.items = {{"tank_1", 1}, {"tank_3", 1}, {"wheel_set", 1}}, .stamps = 520, .variables = acquainted});
+    steps::askMechanicFor(game, 3);
+    steps::trade(game, "rivets");
+    steps::closeBag(game);
     steps::askMechanicFor(game, 1);
     for (int look = 0; look < 2; ++look) {
         game.tap("Body1");
@@ -38,6 +41,8 @@ TEST_P(PlayByEveryHand, TheMechanicFitsABodyATankAndWheels) {
     EXPECT_EQ(saved.stamp, 430);
     EXPECT_EQ(saved.playMakerIntGlobalVariables.at("ReserveTank"), 3);
 
+    game.wait(1);
+    EXPECT_GE(game.find("Shutter")->offset.y, 600) << "it has gone up again";
     game.tap("Upgrades/Tank");
     EXPECT_FALSE(game.isShown("Offer"));
     game.tap("Coachwork/Close");
@@ -65,6 +70,17 @@ TEST_F(Play, AnUpgradeNeedsItsStampsAndEveryPart) {
     game.press(engine::GamepadButton::South);
     game.run(3);
     EXPECT_TRUE(game.canPress("RightPanel/Log") && game.canPress("Mechanic"));
+}
+
+TEST_F(Play, DrivingOutOfTheWorkshopClosesItsScreen) {
+    game.continueIn("workshop", 0, {.variables = acquainted});
+    game.tap("navi_arrow_west");
+    steps::askMechanicFor(game, 1);
+    game.tap("Body1");
+    ASSERT_TRUE(game.isShown("Offer"));
+    game.waitForStage("market");
+    EXPECT_FALSE(game.isShown("Coachwork") || game.isShown("Offer"));
+    EXPECT_TRUE(game.canPress("RightPanel/Log"));
 }
 
 TEST_F(Play, TheMechanicGivesTheCrankAndGildsAFinishedCart) {

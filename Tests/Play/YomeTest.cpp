@@ -2,6 +2,7 @@
 #include "Engine/UI/Box.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Tests/Support/Play.h"
+#include "Tests/Support/Steps/Items.h"
 #include "Tests/Support/Steps/Messages.h"
 #include "Tests/Support/Steps/Trade.h"
 
@@ -51,6 +52,12 @@ TEST_F(Play, TheYomeMovesToTheDepotAndHerTastesChange) {
     game.screenshot("yome_at_home");
     game.drive("east");
     EXPECT_FALSE(game.isShown("Closeness"));
+}
+
+TEST_F(Play, TheLoftHoldsAMusicBoxCylinder) {
+    game.continueIn("loft");
+    steps::pickUp(game, "loft_cylinder");
+    EXPECT_EQ(game.countOf("cylinder_rain"), 1);
 }
 
 TEST_F(Play, AtTheTopLevelAMealOnlyFillsHerTank) {
