@@ -49,11 +49,6 @@ void turnTo(ScrollSnapSelector& selector, int page, int pages) {
     selector.initPosition();
 }
 
-/// Pages count from the bottom, entries from the top.
-std::size_t chosenEntry(const ScrollSnapSelector& selector) {
-    return static_cast<std::size_t>(selector.verticalPages - 1 - selector.vIndex);
-}
-
 void step(ScrollSnapSelector& selector, void (ScrollSnapSelector::*turn)()) {
     SoundLibrary::doPlay(SoundLibrary::btn_click);
     (selector.*turn)();
@@ -103,11 +98,11 @@ void UIBindou::doSetBindou() {
 
 BindouSetings UIBindou::takeChosenTrap() {
     Belongings& items = GameSystem::instance->playData.Items;
-    const int trapID = bindouItems.at(chosenEntry(*bindouSelector));
+    const int trapID = bindouItems.at(bindouSelector->rowFromTop());
     BindouSetings trap{.bindouID = _bindouData->bindouID, .bindouSize = bindouIDToBindouSize(trapID)};
     BelongingDataSet::subItem(items, {trapID, 1});
 
-    if (const std::size_t entry = chosenEntry(*groundBeitSelector); entry > 0) {
+    if (const std::size_t entry = groundBeitSelector->rowFromTop(); entry > 0) {
         const int baitID = groundBeitItems.at(entry - 1);
         trap.groundBeit = baitID == groundBeitItemIDs.front() ? GroundBeitType::Silver : GroundBeitType::Gold;
         BelongingDataSet::subItem(items, {baitID, 1});

@@ -12,4 +12,11 @@ void showItem(const ItemDataSet& item, engine::Image& icon, UITextChangeByLangua
     name.show(item.names);
 }
 
+engine::Ref<engine::Object> createItemRow(const engine::Ref<engine::Object>& rowTemplate, const ItemDataSet& item) {
+    const engine::Ref row = engine::instantiate(rowTemplate, rowTemplate->parent());
+    row->setActive(true);
+    showItem(item, *row->getInChildren<engine::Image>(), *row->getInChildren<UITextChangeByLanguage>());
+    return row;
+}
+
 }  // namespace Kelvara::tolvane

@@ -1,10 +1,8 @@
 #include "Scripts/UI/Items/UIItemSelector.h"
 
-#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
-#include "Scripts/UI/Base/UITextChangeByLanguage.h"
 #include "Scripts/UI/Items/ShowItem.h"
 #include "Scripts/UI/Widgets/ScrollSnapSelector.h"
 #include "Scripts/Utils/SoundLibrary.h"
@@ -49,15 +47,11 @@ void UIItemSelector::init() {
     if (items.empty()) items.push_back(nothingItemReq);
 
     itemTemplate->setActive(false);
-    scroller->verticalPages = static_cast<int>(items.size());
-    scroller->vIndex = scroller->verticalPages - 1;
-    scroller->initPosition();
+    scroller->startAtTop(items.size());
 }
 
 engine::Ref<engine::Object> UIItemSelector::createRow(const ItemDataSet& item, int count) const {
-    const engine::Ref row = engine::instantiate(itemTemplate, itemTemplate->parent());
-    row->setActive(true);
-    showItem(item, *row->getInChildren<engine::Image>(), *row->getInChildren<UITextChangeByLanguage>());
+    const engine::Ref row = createItemRow(itemTemplate, item);
     for (const auto& text : row->getAllInChildren<engine::Text>())
         if (text->object().name == "count") text->setText(item.stackMax == 1 ? "" : std::to_string(count));
     return row;
@@ -65,8 +59,7 @@ engine::Ref<engine::Object> UIItemSelector::createRow(const ItemDataSet& item, i
 
 void UIItemSelector::onOKButton() {
     SoundLibrary::doPlay(SoundLibrary::btn_ok);
-    // The scroller counts its pages from the bottom.
-    const UIItemSelector_ItemDataSet chosen = items.at(items.size() - 1 - static_cast<std::size_t>(scroller->vIndex));
+    const UIItemSelector_ItemDataSet chosen = items.at(scroller->rowFromTop());
     if (!chosen.saveID.empty()) GameSystem::instance->playData.setItemUse(chosen.saveID);
     chosen.m_onUse.raise();
     doClose();

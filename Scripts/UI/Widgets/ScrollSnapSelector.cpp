@@ -61,6 +61,12 @@ void ScrollSnapSelector::scrollerMove() {
     if (notches < 0) doNextUp();
 }
 
+void ScrollSnapSelector::startAtTop(std::size_t rowCount) {
+    verticalPages = static_cast<int>(rowCount);
+    vIndex = verticalPages - 1;
+    initPosition();
+}
+
 void ScrollSnapSelector::initPosition() {
     targetPosition = GetSnapPosition();
     ScrollRectUpdateNormalizedPosition(targetPosition).forget();

@@ -34,6 +34,11 @@ public:
     /// Jumps to the current pages in the next frame, by when new content has been laid out.
     void initPosition();
     engine::Task<> ScrollRectUpdateNormalizedPosition(engine::Vec2 pos);
+
+    /// For a list with one row to a page: shows the first of so many rows.
+    void startAtTop(std::size_t rowCount);
+    std::size_t rowFromTop() const { return static_cast<std::size_t>(verticalPages - 1 - vIndex); }
+
     void doOnChangeIndexEventInvoke() { m_onChangeIndexEvent.raise(); }
 
     void onBeginDrag(const engine::PointerEvent& event) override;

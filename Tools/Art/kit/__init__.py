@@ -15,3 +15,4 @@ from .railway import *
 from .shapes import *
 from .stationery import *
 from .town import *
+from .works import *
