@@ -5,6 +5,8 @@
 #include "Scripts/Input/ICheckActiveForward.h"
 #include "Scripts/Input/InputController.h"
 #include "Scripts/Input/VirtualMouseManager.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/UI/Menus/UIOption.h"
 #include "Scripts/UI/Online/UIHelpDesk.h"
 #include "Scripts/UI/Overlays/NaviButtonForUINavigation.h"
 #include "Scripts/Utils/CommonHelper.h"
@@ -74,7 +76,9 @@ Ref<Selectable> nextRowOf(const ScrollView& list, const Selectable& current, Mov
 
 }  // namespace
 
-bool InputController::isNavigationDisabled() { return UIHelpDesk::instance && UIHelpDesk::instance->isOpen; }
+bool InputController::isNavigationDisabled() {
+    return (UIOption::instance && UIOption::instance->isOpen) || (UIHelpDesk::instance && UIHelpDesk::instance->isOpen);
+}
 
 void InputController::updateNavigation() {
     const MoveDirection dir = heldDirection();
@@ -137,7 +141,9 @@ Ref<Selectable> InputController::findFirstTarget() {
 
 Ref<Selectable> InputController::getActiveButtonInGame() {
     const VirtualMouseManager& cursor = *VirtualMouseManager::instance;
-    const engine::Object& root = canvas->object();
+    // In the game scene the screens lie beside the options, and the side panels and the arrows do not.
+    const bool isInGame = GameSystem::instance && UIOption::instance;
+    const engine::Object& root = isInGame ? *UIOption::instance->object().parent() : canvas->object();
     Ref<Selectable> nearest;
     float shortest = std::numeric_limits<float>::max();
     for (const Ref<Selectable>& element : root.getAllInChildren<Selectable>()) {

@@ -3,6 +3,7 @@
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Core/ProcessWide.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Scripts/UI/Menus/UIOption.h"
 #include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
@@ -16,8 +17,6 @@ ENGINE_COMPONENT(SoundLibrary);
 bool SoundLibrary::isBGMMuted = false;
 
 namespace {
-
-constexpr float usualMusicDecibels = -10;
 
 const engine::ProcessWide processWide(SoundLibrary::isBGMMuted);
 
@@ -38,8 +37,8 @@ engine::Clip SoundLibrary::getMusicBoxClip(std::string_view clipName) {
 }
 
 void SoundLibrary::setMuteBGM(bool isMute) {
-    const float fallback = usualMusicDecibels;
-    engine::mixer().setDecibels("BGM",
+    const float fallback = UIOption::instance ? UIOption::instance->bgmDefaultValue : UIOption::usualMusicDecibels;
+    engine::mixer().setDecibels(UIOption::mixer_bgm_key,
                                 isMute ? engine::Mixer::silentDecibels : GateKeeper::loadAudioBGMVolume(fallback));
     isBGMMuted = isMute;
 }

@@ -5,6 +5,7 @@
 #include "Scripts/SceneControllers/Parrts/Entrance.h"
 #include "Scripts/UI/Base/InStageUIBase.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
+#include "Scripts/UI/Overlays/MoviePlayer.h"
 #include "Scripts/UI/Overlays/StageInvisibler.h"
 #include "Scripts/UI/Overlays/UIStageName.h"
 #include "Scripts/Utils/BGMManager.h"
@@ -37,6 +38,7 @@ void Stage::init() {
     setAllInStageUIDeactive();
     if (!GameSystem::instance) return;
     ItemPickerDataSet::init(itemPickers);
+    if (isMovieMode && MoviePlayer::instance) playMovie();
     if (!enterExitPoints.empty()) enterBy(GameSystem::instance->enterExitIndex);
     if (isPosterboard) notePosterboard();
 }
@@ -63,7 +65,15 @@ void Stage::notePosterboard() {
 
 void Stage::onInStage() { UIStageName::doDisp(stageName); }
 
+void Stage::playMovie() {
+    MoviePlayer::instance->isSkipButtonEnabled = isMovieSkipEnabled;
+    StageInvisibler::setVisible(true, false);
+    movieFinished = MoviePlayer::instance->m_onFinish.subscribe(this, &Stage::onMovieFinish);
+    MoviePlayer::instance->doPlay(moviePrefab);
+}
+
 void Stage::onMovieFinish() {
+    movieFinished = {};
     StageInvisibler::setVisible(false, true);
     if (!nextStageName.empty())
         onNextMoveStage().forget();

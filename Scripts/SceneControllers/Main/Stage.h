@@ -63,7 +63,10 @@ private:
     void init();
     void enterBy(int entranceIndex);
     void notePosterboard();
+    void playMovie();
     engine::Task<> onNextMoveStage();
+
+    engine::Subscription movieFinished;
 };
 
 }  // namespace Kelvara::tolvane

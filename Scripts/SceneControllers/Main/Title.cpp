@@ -8,6 +8,7 @@
 #include "Engine/UI/Image.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/SceneControllers/Main/SceneChain.h"
+#include "Scripts/UI/Menus/UIOption.h"
 #include "Scripts/UI/Online/UICloudSync.h"
 #include "Scripts/UI/Online/UIHelpDesk.h"
 #include "Scripts/Utils/CommonHelper.h"
@@ -27,7 +28,8 @@ void Title::describe(engine::Fields<Title>& fields) {
                   cloudButton, creditsButton, exitButton, privacyPolicyButton, reportButton);
     ENGINE_FIELDS(fields, newAlert, newAlertOkButton, newAlertCancelButton);
     ENGINE_FIELDS(fields, loadSlotPanel, loadSlotPanelCloseButton, loadSlotParts);
-    ENGINE_OPERATIONS(fields, onClickExitButton, onPrepareMovie, onFinishMovie, onSkipMovie, doNextScene);
+    ENGINE_OPERATIONS(fields, onClickCtrlHelpButton, onClickExitButton, onPrepareMovie, onFinishMovie, onSkipMovie,
+                      doNextScene);
 }
 ENGINE_COMPONENT(Title);
 
@@ -55,6 +57,7 @@ void Title::startMenu() {
     offer(reportButton, &Title::openHelpDesk);
     offer(privacyPolicyButton, &Title::openPrivacyPolicy);
     offer(creditsButton, &Title::onClickCreditsButton);
+    offer(optionButton, &Title::onClickOptionButton);
     offer(newButton, &Title::onStartNewGame);
     controllerHelpButton->object().setActive(false);
     cloudButton->object().setActive(true);
@@ -75,6 +78,10 @@ void Title::offer(const engine::Ref<engine::Button>& button, void (Title::*handl
 }
 
 void Title::loadPlayerData() { playData = GateKeeper::loadAll(); }
+
+void Title::onClickOptionButton() { UIOption::instance->open(); }
+
+void Title::onClickCtrlHelpButton() { UIOption::instance->openManual_Controller(); }
 
 void Title::jumpToDiscord() { GateKeeper::openDiscord(); }
 

@@ -57,6 +57,8 @@ private:
 
     void startMenu();
     void offer(const engine::Ref<engine::Button>& button, void (Title::*handler)(), bool isPossible = true);
+    void onClickOptionButton();
+    void onClickCtrlHelpButton();
     void jumpToDiscord();
     void onClickCloudButton();
     void openHelpDesk();

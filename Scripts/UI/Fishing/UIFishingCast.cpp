@@ -14,6 +14,7 @@
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Fishing/FishingDraggableLever.h"
 #include "Scripts/UI/Fishing/UIFishing.h"
+#include "Scripts/UI/Menus/UIOption.h"
 #include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
@@ -36,6 +37,7 @@ engine::Task<> UIFishing::doStartFishing() {
     selectPanel->setShown(false);
 
     if (GameSystem::instance->playData.loadScriptVal(firstHelpDispedKey, 0) <= 0) {
+        if (UIOption::instance) co_await UIOption::instance->openManual_Fishing_Task();
         GameSystem::instance->playData.saveScriptVal(firstHelpDispedKey, 1);
     }
     if (!isOpen) co_return;

@@ -6,6 +6,7 @@
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/UI/Fishing/FishingDraggableLever.h"
 #include "Scripts/UI/Fishing/UIFishing.h"
+#include "Scripts/UI/Menus/UIOption.h"
 #include "Scripts/UI/Widgets/ScrollSnapSelector.h"
 #include "Tests/Support/Sight.h"
 #include "Tests/Support/Steps/Items.h"
@@ -95,6 +96,7 @@ void chooseTackle(Game& game, std::string_view bait) {
 
 void cast(Game& game) {
     game.tap("Tackle/Cast");
+    if (UIOption::instance->isOpen) game.tap("Help/Close");
     game.waitUntilShown("Reel");
 }
 

@@ -1,0 +1,40 @@
+// The actions that open the save slots and the handbook.
+
+#include "Scripts/Actions/GameAction.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/UI/Menus/UIOption.h"
+#include "Scripts/UI/Menus/UISaveSlots.h"
+
+namespace Kelvara::tolvane {
+namespace {
+
+/// The result is -1 when the player picks no slot, 0 for an empty one and 1 for a used one.
+class Tolvane_SaveSlots_Open final : public TaskAction<UISaveSlots> {
+public:
+    static void describe(engine::Fields<Tolvane_SaveSlots_Open>& fields) {
+        ENGINE_FIELDS(fields, intResult, finishEvent);
+    }
+
+private:
+    engine::Task<> run() override {
+        const int result = co_await UISaveSlots::instance->doOpenAsync();
+        intResult.set(result);
+    }
+
+    engine::IntVar intResult;
+};
+
+class Tolvane_SaveSlots_Save final : public ImmediateAction<UISaveSlots, WhenAbsent::finish> {
+    void run() override { UISaveSlots::instance->doSaveToSlot(); }
+};
+
+class Tolvane_Help_Common_Open final : public ImmediateAction<GameSystem, WhenAbsent::finish> {
+    void run() override { UIOption::instance->openManual_Common(); }
+};
+
+ENGINE_ACTION(Tolvane_SaveSlots_Open);
+ENGINE_ACTION(Tolvane_SaveSlots_Save);
+ENGINE_ACTION(Tolvane_Help_Common_Open);
+
+}  // namespace
+}  // namespace Kelvara::tolvane

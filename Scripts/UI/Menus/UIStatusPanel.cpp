@@ -1,0 +1,93 @@
+#include "Scripts/UI/Menus/UIStatusPanel.h"
+
+#include <array>
+
+#include "Engine/Core/Strings.h"
+#include "Engine/Script/Variables.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/SceneControllers/Main/MenuPanels.h"
+#include "Scripts/UI/Base/UITextChangeByLanguage.h"
+#include "Scripts/UI/Overlays/UIClock.h"
+
+namespace Kelvara::tolvane {
+namespace {
+
+constexpr int lastBodyLevel = 5;
+constexpr int lastBogieLevel = 4;
+
+void showOnly(const UIStatusPanel::Pictures& pictures, int level) {
+    for (int index = 0; const auto& picture : pictures) picture->setActive(index++ == level);
+}
+
+}  // namespace
+
+void UIStatusPanel::describe(engine::Fields<UIStatusPanel>& fields) {
+    fields.inherit<UIPanelBase>();
+    ENGINE_FIELDS(fields, closeButton, statusTabButton, characterTabButton, statusPanel, characterPanel, textsData);
+    ENGINE_FIELDS(fields, clueStats, bodmodStageValue, bogieTypeStats, conditionStats);
+    ENGINE_FIELDS(fields, tankSizeValue, egoLevelValue, fuelEfficiencyValue, moveDistance, tripValue, playTimeValue,
+                  stampValue);
+    ENGINE_FIELDS(fields, characterBodMods, characterBogies, characterTanks);
+}
+ENGINE_COMPONENT(UIStatusPanel);
+
+void UIStatusPanel::onWake() {
+    instance = this;
+    textsData.loadData();
+    MenuPanels::plugIn(UIPanelNames::Status, this, &UIStatusPanel::open, &UIStatusPanel::close);
+    closeButton->onClick.listen(this, &UIStatusPanel::close);
+    statusTabButton->onClick.listen(this, [this] { showTab(true); });
+    characterTabButton->onClick.listen(this, [this] { showTab(false); });
+}
+
+void UIStatusPanel::open() {
+    if (GameSystem::instance) {
+        showFigures(GameSystem::instance->playData);
+        showParts();
+    }
+    openFrame();
+}
+
+void UIStatusPanel::showTab(bool isStatus) {
+    statusPanel->setActive(isStatus);
+    characterPanel->setActive(!isStatus);
+}
+
+void UIStatusPanel::showFigures(const PlayDataSet& play) {
+    showText(*clueStats, chapterPlaceID, std::to_string(engine::globals().get<int>("Chapter")));
+    showCondition(play.getCharacterStatus());
+    tankSizeValue->setText(std::to_string(engine::roundToInt(play.gas.max)));
+    egoLevelValue->setText(std::to_string(engine::saturate(std::floor(play.ego.max))));
+    fuelEfficiencyValue->setText(std::to_string(engine::saturate(std::round(play.mathFuelEfficiency()))));
+    moveDistance->setText(play.getMoveDistance());
+    tripValue->setText(engine::groupThousands(UIClock::instance->mathTrip(play.playTime)));
+    playTimeValue->setText("(" + play.getPlayTimeString() + ")");
+    stampValue->setText(engine::groupThousands(play.stamp));
+}
+
+/// A driver with an empty gauge has no condition, and the label stays as it was.
+void UIStatusPanel::showCondition(int status) {
+    constexpr std::array messageIDs{condition_Fine_MessageID, condition_WordLost_MessageID, condition_Stiff_MessageID};
+    if (status >= 1 && status <= std::ssize(messageIDs))
+        showText(*conditionStats, conditionPlaceID, messageIDs[static_cast<std::size_t>(status - 1)]);
+}
+
+void UIStatusPanel::showParts() {
+    const int body = engine::globals().get<int>("Stage");
+    const int bogie = engine::globals().get<int>("Bogie");
+    showOnly(characterBodMods, body);
+    showOnly(characterBogies, bogie);
+    showOnly(characterTanks, engine::globals().get<int>("ReserveTank"));
+    if (body >= 0 && body <= lastBodyLevel) showText(*bodmodStageValue, bodyModPlaceID, std::to_string(body));
+    if (bogie >= 0 && bogie <= lastBogieLevel) showText(*bogieTypeStats, bogieTypesPlaceID, std::to_string(bogie));
+}
+
+void UIStatusPanel::showText(UITextChangeByLanguage& label, std::string_view placeID, std::string_view textID) const {
+    const TextDataSet* text = textsData.getTexts(placeID, textID);
+    label.texts = text ? MultiLanguageTextDataSet::from(*text) : MultiLanguageTextDataSet();
+    label.doUpdate(true);
+}
+
+}  // namespace Kelvara::tolvane
