@@ -62,4 +62,4 @@ sprite("float", 120, 120, ripples(52), line("M0-44v30", PAPER, 4), path("M-14 0a
 sprite("shoal", 260, 100, ripples(120), place(-26, 12, circle(-11, -16, 10, MOSS), circle(11, -16, 10, MOSS),
        path("M-26-4q26-24 52 0z", MOSS), circle(-11, -17, 5, LAMP), circle(11, -17, 5, LAMP)),
        winding_key(30, 6, 0.6, 20))
-sprite("trap_stake", 200, 360, trap_stake())
+sprite("trap_stake", 180, 200, trap_stake(), pivot=(0.5, 0.12))

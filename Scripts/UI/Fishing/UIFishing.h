@@ -108,10 +108,6 @@ public:
     /// Ends a special fish's talk. With a stage name, the cart goes there.
     void onFinishSpecialTalk(std::string stageName, int enterExitIndex);
 
-    /// The line's tension, from 0 to 1, under the fish's pull and the lever together.
-    static float tensionUnder(float load) { return engine::clamp01(0.5F - load / 2); }
-    static bool isLoose(float tension) { return tension < 0.09F || tension > 0.91F; }
-
 private:
     using Rows = std::vector<const ItemDataSet*>;
     using Entries = std::vector<engine::Ref<engine::Object>>;
@@ -181,6 +177,8 @@ private:
     void onLeverClick();
 
     // UIFishingFight.cpp
+    /// The line's tension, from 0 to 1, under the fish's pull and the lever together.
+    static float tensionUnder(float load) { return engine::clamp01(0.5F - load / 2); }
     float getWinchLeverValue() const;
     static int getModStage();
     float windingFactor() const;

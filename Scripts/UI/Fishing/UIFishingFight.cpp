@@ -22,6 +22,7 @@ namespace {
 constexpr int winchItemID = 121760400;
 constexpr float pauseAfterStrike = 0.5F;
 constexpr float tensionRampTime = 0.35F;  ///< The line takes up the load over this time, so no fight is lost at once.
+constexpr MinMaxValue holdingTension{0.09F, 0.91F};
 constexpr float leverShakeReach = 32;
 constexpr float needleHomeTime = 1.2F;
 
@@ -99,7 +100,8 @@ engine::Task<> UIFishing::lifeBarAndWireTentionArrowMainLoop() {
 FishingEndStatus UIFishing::judgeFight() const {
     if (isForceEscape && Time::now() >= forceEscapeTime) return FishingEndStatus::ForceEscaped;
     if (_fishLife <= 0) return FishingEndStatus::Complete;
-    return isLoose(_wireTention) ? FishingEndStatus::Barashi : FishingEndStatus::None;
+    const bool isLoose = _wireTention < holdingTension.min || _wireTention > holdingTension.max;
+    return isLoose ? FishingEndStatus::Barashi : FishingEndStatus::None;
 }
 
 void UIFishing::shakeLever() {

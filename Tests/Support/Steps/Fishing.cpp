@@ -1,6 +1,7 @@
 #include "Tests/Support/Steps/Fishing.h"
 
 #include <cmath>
+#include <deque>
 
 #include "Engine/UI/Image.h"
 #include "Scripts/Items/ItemLibrary.h"
@@ -20,7 +21,9 @@ namespace {
 
 constexpr float aimedLoad = 0.5F;
 constexpr float handStep = 2.0F / 60;
-constexpr float reactionTime = 0.25F;
+constexpr int reactionFrames = 15;
+constexpr float strike = 0.15F;
+constexpr int framesToTakeLoad = 24;  ///< Until then the needle does not show all of the pull.
 constexpr int mostCasts = 20;
 
 /// How far the needle is up its scale, from -1 to 1.
@@ -80,13 +83,6 @@ void chooseBait(Game& game, std::string_view bait) {
 
 }  // namespace
 
-float Angler::respond(float pull, float lever) {
-    pullsSeen.push_back(pull);
-    const float noticed = pullsSeen.front();
-    pullsSeen.pop_front();
-    return std::min(engine::moveTowards(lever, aimedLoad - noticed, handStep), 1.0F);
-}
-
 void chooseTackle(Game& game, std::string_view bait) {
     game.waitUntilShown("Tackle");
     const auto hooks = game.get<ScrollSnapSelector>("Hooks");
@@ -103,16 +99,19 @@ void cast(Game& game) {
 bool awaitBite(Game& game) {
     game.waitUntil("a fish bites",
                    [] { return UIFishing::instance->isHitWaitMode || !UIFishing::instance->isFishing; });
-    game.wait(reactionTime);
+    game.run(reactionFrames);
     return UIFishing::instance->isFishing;
 }
 
 void fight(Game& game, Grip grip) {
     LeverHand hand(game, grip);
-    while (UIFishing::instance->isFishing && !UIFishing::instance->isFishLifeMode) hand.moveTowards(0.2F);
-    Angler angler;
-    for (float wanted = lever(); UIFishing::instance->isFishing;) {
-        wanted = angler.respond(needle() - lever(), wanted);
+    while (UIFishing::instance->isFishing && !UIFishing::instance->isFishLifeMode) hand.moveTowards(strike);
+    for (int frame = 0; frame < framesToTakeLoad; ++frame) hand.moveTowards(strike);
+
+    std::deque<float> pulls(reactionFrames, needle() - lever());
+    for (float wanted = strike; UIFishing::instance->isFishing; pulls.pop_front()) {
+        pulls.push_back(needle() - lever());
+        wanted = engine::moveTowards(wanted, std::min(aimedLoad - pulls.front(), 1.0F), handStep);
         hand.moveTowards(wanted);
     }
     hand.letGo();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <string_view>
 
@@ -8,17 +7,6 @@
 
 // What a player does at a fishing spot and a trap place.
 namespace Kelvara::tolvane::steps {
-
-/// A fair player's fight: tries to hold the needle a little over half way to the red, but sees the fish's pull a
-/// quarter of a second late and cannot move the lever at once.
-class Angler {
-public:
-    /// Where the lever should be in the next frame.
-    float respond(float pull, float lever);
-
-private:
-    std::deque<float> pullsSeen = std::deque<float>(15);
-};
 
 /// How the lever is worked. `drag` uses the game's hand.
 ENGINE_ENUM_CLASS(Grip, drag, triggers, stick)
@@ -29,7 +17,8 @@ void chooseTackle(Game& game, std::string_view bait);
 void cast(Game& game);
 /// Until the needle shakes; false when the cast ends first.
 bool awaitBite(Game& game);
-/// Strikes, and plays the fish as an `Angler` until the cast ends.
+/// Strikes, and plays the fish until the cast ends as a fair player would: aiming to hold the needle half way up, but
+/// seeing the fish's pull a quarter of a second late, with a hand that takes time to move.
 void fight(Game& game, Grip grip);
 /// Turns the pages until a question is asked or the selection panel is back, and returns what was said.
 std::string hearOutCast(Game& game);

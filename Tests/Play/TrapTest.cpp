@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "Scripts/Base/GateKeeper.h"
+#include "Tests/Support/Play.h"
+#include "Tests/Support/Steps/Fishing.h"
+
+namespace Kelvara::tolvane {
+
+namespace {
+
+using namespace steps;
+using testing::ElementsAre, testing::HasSubstr;
+
+int catches(const Game& game) { return game.play().frogCount + game.play().crabCount; }
+
+TEST_P(PlayByEveryHand, ATrapIsSetLeftOverARelaunchAndHauled) {
+    game.continueIn("quay", 1, {.items = {{"trap_s", 1}, {"trap_m", 2}, {"ground_silver", 1}, {"ground_gold", 1}}});
+    game.tap("Trap");
+    game.tap("Yes");
+    game.tap("Traps/Up");
+    game.tap("Setting/GroundBaits/Down");
+    game.tap("Setting/GroundBaits/Down");
+    game.tap("Setting/Set");
+    EXPECT_EQ(game.countOf("trap_s") + game.countOf("ground_gold"), 0);
+    EXPECT_EQ(GateKeeper::loadCurrentPlay().bindous.at("trap_quay").groundBeit, GroundBeitType::Gold);
+
+    game.relaunch();
+    game.open("System");
+    game.waitForStage("quay");
+    game.wait(60);
+    game.drive("east");
+    game.drive("east");
+    haulTrap(game, true);
+    EXPECT_GT(catches(game), 15);
+    EXPECT_EQ(game.countOf("trap_s"), 1);
+    EXPECT_EQ(game.play().bindous.at("trap_quay").bindouSize, BindouSize::M);
+    EXPECT_THAT(game.play().bindouUsed, ElementsAre("trap_quay"));
+    EXPECT_TRUE(game.canPress("Menu"));
+}
+
+TEST_F(Play, ATrapHauledTooSoonOrOfNoKnownKindComesBackEmpty) {
+    game.continueIn("pier_deep", 0, {.items = {{"trap_s", 1}}});
+    setTrap(game);
+    haulTrap(game);
+    EXPECT_TRUE(game.play().bindous.empty());
+
+    for (const auto [size, bait] : {std::pair(9, 0), {-1, 0}, {0, 3}}) {
+        setTrap(game);
+        game.play().bindous["trap_deep"] = {"trap_deep", -100'000, BindouSize(size), GroundBeitType(bait)};
+        haulTrap(game);
+        EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("unknown size")));
+    }
+    EXPECT_EQ(catches(game), 0);
+    EXPECT_EQ(game.countOf("trap_s"), 1);
+}
+
+}  // namespace
+
+}  // namespace Kelvara::tolvane
