@@ -1,5 +1,6 @@
 #include "Engine/Script/Variables.h"
 #include "Scripts/SceneControllers/Special/SceneController_lab_machine_zoom.h"
+#include "Tests/Support/Languages.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Front.h"
 #include "Tests/Support/Steps/Items.h"
@@ -43,9 +44,27 @@ TEST_P(PlayByEveryHand, TheDyeWorksGivesUpTheStreet) {
     EXPECT_TRUE(game.canPress("navi_arrow_west"));
 }
 
+TEST_F(Play, TheDyerAlwaysNamesTheNextStep) {
+    struct Case {
+        int chapter, press2, bridge;
+        const char* advice;
+    };
+    game.continueIn("dye_yard", 0, {.variables = {{"dye_yard|met", 1}, {"dye|press1", 0}}});
+    for (const Case& c : {Case{3, 1, 1, "still hear a press"}, Case{3, 0, 0, "indigo, alum and rainwater"},
+                          Case{4, 0, 0, "bridge lever on"}, Case{5, 0, 1, "just over the bridge"}, Case{11, 0, 1, "Delivered"}}) {
+        engine::globals().set("Chapter", c.chapter);
+        game.play().saveScriptVal("dye|press2", c.press2);
+        game.play().saveScriptVal("dye|bridge", c.bridge);
+        game.tap("Dyer");
+        EXPECT_THAT(readOn(game), HasSubstr(c.advice));
+    }
+}
+
 TEST_F(Play, ClosingTheValveStopsThePressesButLeavesTheBridgeUp) {
     game.continueIn("dye_steam");
     game.screenshot("dye_steam");
+    game.tap("Plaque");
+    EXPECT_THAT(readOn(game), HasSubstr("Three greens"));
     const auto machine = game.get<SceneController_lab_machine_zoom>("Machine");
     EXPECT_NEAR(machine->press1GaugeAngle, machine->pressMech1GaugeRotateRange, 10);
     EXPECT_EQ(machine->bridgeGaugeAngle, 0);
@@ -92,7 +111,9 @@ TEST_F(Play, TheBridgeStaysAsItWasLeft) {
 
 TEST_F(Play, AStoppedPressLetsTheCartThroughAndARunningOneFlattensIt) {
     game.continueIn("dye_presses", 0, {.items = {{"ember", 1}}, .variables = {{"dye|press1", 0}}});
+    game.screenshot("dye_presses_warning");
     EXPECT_THAT(readOn(game), HasSubstr("Danger"));
+    pickUp(game, "presses_soot");
     game.drive("east");
     game.wait(3);
     ASSERT_EQ(game.stop(), "between");
@@ -127,7 +148,7 @@ TEST_F(Play, AWrongMixtureCostsNothing) {
     game.tap("Slot2/Down");
     game.drag("Slot3/Reel", {0, 400});
     game.wait(1);
-    game.screenshot("chemistry");
+    lookInEveryLanguage(game, "chemistry");
     game.press(engine::GamepadButton::South);
     EXPECT_FALSE(game.isShown("Chemistry"));
     EXPECT_TRUE(game.canPress("navi_arrow_east"));
@@ -139,7 +160,7 @@ TEST_F(Play, AnEmptyMachineSaysWhereTheIngredientsAre) {
     EXPECT_TRUE(game.isShown("Slot1/Nothing"));
     game.tap("Slot1/Up");
     game.tap("Slot1/Down");
-    game.screenshot("chemistry_empty");
+    lookInEveryLanguage(game, "chemistry_empty");
     game.tap("Chemistry/Mix");
     EXPECT_THAT(readOn(game), HasSubstr("alum from the market"));
 }

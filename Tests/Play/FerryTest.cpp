@@ -28,6 +28,11 @@ TEST_P(PlayByEveryHand, TheMainspringBuysTheCrossingBothWays) {
     game.screenshot("far_dock");
     receiveFrom(game, "Child");
     EXPECT_EQ(game.countOf("scrap_name"), 1);
+    for (const char* arrow : {"east", "east", "west", "west"}) game.drive(arrow);
+    EXPECT_TRUE(game.isShown("Ship")) << "it waits while the cart is in Lantern Row";
+    game.tap("Ferryman");
+    readOn(game);
+    EXPECT_EQ(game.play().gas.value, 10);
 
     crossByFerry(game);
     EXPECT_TRUE(game.isShown("Ship"));

@@ -1,7 +1,5 @@
-#include "Engine/UI/Text.h"
-#include "Scripts/Base/Universe.h"
+#include "Tests/Support/Languages.h"
 #include "Tests/Support/Play.h"
-#include "Tests/Support/Sight.h"
 #include "Tests/Support/Steps/Messages.h"
 #include "Tests/Support/Steps/Trade.h"
 
@@ -10,25 +8,6 @@ namespace {
 
 class TradeScreens : public Play {
 protected:
-    /// Checks in each language that no text overflows, and leaves pictures of three. `show` runs after each change.
-    void look(std::string_view name, const std::function<void()>& show = [] {}) {
-        using enum engine::SystemLanguage;
-        for (const auto& [language, suffix] : {std::pair(ChineseSimplified, ""),
-                                               {ChineseTraditional, ""},
-                                               {Japanese, "jp"},
-                                               {French, "fr"},
-                                               {English, "en"}}) {
-            Universe::setLanguage(language);
-            show();
-            game.wait(0.6F);
-            for (const auto& text : game.find("Screens")->getAllInChildren<engine::Text>()) {
-                if (!sight::isShown(text->object())) continue;
-                const engine::Vec2 overflow = text->layout().size() - text->box().size();
-                EXPECT_LE(std::max(overflow.x, overflow.y), 1) << text->label() << ": " << text->text();
-            }
-            if (*suffix) game.screenshot(fmt::format("{}_{}", name, suffix));
-        }
-    }
     void back() { game.press(engine::GamepadButton::South); }
 };
 
@@ -39,9 +18,9 @@ TEST_F(TradeScreens, TheWorkshopsTextsFit) {
                      .globals = {{"Stage", 1}, {"ReserveTank", 2}, {"Bogie", 2}}});
     game.screenshot("workshop");
     steps::askMechanicFor(game, 1);
-    look("coachwork");
+    lookInEveryLanguage(game, "coachwork");
     game.tap("Body2");
-    look("coachwork_offer");
+    lookInEveryLanguage(game, "coachwork_offer");
 }
 
 TEST_F(TradeScreens, ThePumpsTextsFit) {
@@ -49,7 +28,7 @@ TEST_F(TradeScreens, ThePumpsTextsFit) {
     game.drive("east");
     game.screenshot("pump");
     game.tap("Attendant");
-    look("pump_offer", [this] {
+    lookInEveryLanguage(game, "pump_offer", [this] {
         steps::choose(game, 0);
         game.tap("Attendant");
     });
@@ -65,26 +44,26 @@ TEST_F(TradeScreens, ThePumpsTextsFit) {
 TEST_F(TradeScreens, TheSelectorsTextsFit) {
     game.continueIn("use_points");
     game.tap("Socket");
-    look("selector");
+    lookInEveryLanguage(game, "selector");
     back();
     game.tap("Vault");
-    look("selector_empty");
+    lookInEveryLanguage(game, "selector_empty");
 }
 
 TEST_F(TradeScreens, ThePickersAndTheLogsTextsFit) {
     game.continueIn("loft", 0,
                     {.items = {{"bait_key", 99}, {"frog_small", 2}, {"frog_gold", 1}, {"crab_big", 12}},
                      .globals = {{"feedScore", 18}}});
-    look("loft");
+    lookInEveryLanguage(game, "loft");
     game.tap("Dish");
-    look("picker");
+    lookInEveryLanguage(game, "picker");
     back();
     game.tap("RightPanel/Log");
-    look("log_empty");
+    lookInEveryLanguage(game, "log_empty");
 
     game.play().messageMemorys = {"workshop|mechanic_hello", "gas_station|attendant_hello", "market|collector_hello",
                                   "yome|yome_hello",         "home_desk|postmaster_hello",  "workshop|gilding"};
-    look("log", [this] {
+    lookInEveryLanguage(game, "log", [this] {
         back();
         game.tap("RightPanel/Log");
     });

@@ -16,7 +16,8 @@ def crown():
     """The cylinder that the ram's rod slides into, around the point between the rails."""
     return (pipe([(0, -600), (0, -800)], 34, BRASS) + rect(-66, -690, 132, 130, dark(BRASS, 0.2), 12)
             + rect(-148, -590, 296, 110, IRON, 10) + rect(-148, -500, 296, 20, dark(IRON, 0.35), 6)
-            + rivets(-128, 128, -572, 256) + rivets(-128, 128, -518, 256) + meter(0, -640, 28) + circle(0, -540, 36, INK))
+            + rivets(-128, 128, -572, 256) + rivets(-128, 128, -518, 256) + meter(0, -640, 28)
+            + circle(0, -540, 36, INK))
 
 
 def lamp(name, colour, emblem):

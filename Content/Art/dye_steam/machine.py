@@ -1,4 +1,4 @@
-"""The steam machine from close by. A pipe leads from the valve's tank to each lever, and on to a picture of what it feeds."""
+"""The steam machine from close by. Pipes lead from the tank to each lever, and on to a picture of what it feeds."""
 
 from kit import *
 
@@ -18,15 +18,18 @@ def dial(x, y, radius, sweep):
 def quadrant(x):
     """Steam flows with the lever to the right, and is shut off to the left."""
     shut = place(-84, -150, circle(0, 0, 26, INK), place(0, 0, glyph("close", PAPER, 7), scale=0.6))
-    flowing = place(84, -150, circle(0, 0, 26, LAMP), line("M-11 13q-7-7 0-13t0-13M0 13q-7-7 0-13t0-13M11 13q-7-7 0-13t0-13", RED, 4))
+    flowing = place(84, -150, circle(0, 0, 26, LAMP),
+                    line("M-11 13q-7-7 0-13t0-13M0 13q-7-7 0-13t0-13M11 13q-7-7 0-13t0-13", RED, 4))
     return place(x, LEVERS, rect(-122, -190, 244, 246, dark(IRON, 0.35), 18), rivets(-100, 100, 36, 200),
                  line([polar(0, 0, 88, a) for a in spread(-52, 52, 14)], INK, 16), shut, flowing)
 
 
 def tank():
-    return (arch(TANK, 1090, 400, 1010, fade(IRON, dark(IRON, 0.5), across=True)) + rect(TANK - 206, 452, 412, 18, BRASS, 5)
+    return (arch(TANK, 1090, 400, 1010, fade(IRON, dark(IRON, 0.5), across=True))
+            + rect(TANK - 206, 452, 412, 18, BRASS, 5)
             + rivets(TANK - 176, TANK + 176, 490) + rect(TANK - 206, 800, 412, 18, BRASS, 5)
-            + dial(TANK, scene.y(1.15), 135, 327) + circle(TANK, scene.y(-0.48), 60, INK) + firebox(TANK + 30, 1040, 220, 180))
+            + dial(TANK, scene.y(1.15), 135, 327) + circle(TANK, scene.y(-0.48), 60, INK)
+            + firebox(TANK + 30, 1040, 220, 180))
 
 
 def card(name, colour, *parts):
@@ -40,7 +43,8 @@ def press(gap):
 
 
 def span(turn):
-    return (line("M-76 56q13-12 25 0t25 0 25 0 25 0 25 0 25 0", BLUE, 7) + rect(-84, 14, 34, 34, INK) + rect(50, 14, 34, 34, INK)
+    return (line("M-76 56q13-12 25 0t25 0 25 0 25 0 25 0 25 0", BLUE, 7) + rect(-84, 14, 34, 34, INK)
+            + rect(50, 14, 34, 34, INK)
             + place(-52, 18, line("M0 0H104M4 0l16-24 16 24 16-24 16 24 16-24 16 24M20-24H84", RED, 6), turn=turn))
 
 
@@ -50,7 +54,8 @@ scene.layer(tank(), *(quadrant(x) + dial(x, GAUGES, 92, 155) for x in COLUMNS), 
 scene.vignette(0.45).save("backdrop")
 
 sprite("hand", 40, 220, path("M-6 22 0-104 6 22z", INK), circle(0, 0, 13, RED), circle(0, 0, 4, BRASS))
-sprite("lever", 80, 330, lifted(line("M0 0v-112", pale(IRON, 0.5), 16), circle(0, -122, 28, RED), circle(0, 0, 26, BRASS)),
+sprite("lever", 80, 330,
+       lifted(line("M0 0v-112", pale(IRON, 0.5), 16), circle(0, -122, 28, RED), circle(0, 0, 26, BRASS)),
        circle(-9, -131, 8, PAPER, opacity=0.5), circle(0, 0, 9, INK))
 sprite("valve", 290, 290, valve(0, 0, 130), place(0, 0, circle(0, -115, 24, BRASS), circle(0, -115, 11, PAPER)))
 sprite("puff", 240, 420, steam(0, 0, 80, 0.2))

@@ -10,7 +10,8 @@ ground, edge = scene.y(-0.45), scene.x(2.0)
 
 
 def press_hall(x):
-    return (rect(x - 170, 90, 46, 200, dark(BRICK, 0.4)) + rect(x - 176, 84, 58, 14, INK) + steam(x - 147, 80, 60, 1.2, ROSE)
+    return (rect(x - 170, 90, 46, 200, dark(BRICK, 0.4)) + rect(x - 176, 84, 58, 14, INK)
+            + steam(x - 147, 80, 60, 1.2, ROSE)
             + house(x, ground, 400, 350, BRICK, "saw", lit=None, entrance=False)
             + window(x - 140, ground - 190, 44, 80, light=PEACH) + window(x + 140, ground - 190, 44, 80, light=PEACH)
             + door(x, ground, 170, 220, lit=True) + hazard(x - 100, ground - 268, 200, 22))
@@ -28,7 +29,8 @@ def boiler(x):
 def drying_line(left, right, top):
     sheets = "".join(cloth(x, top, 84, 150 + i * 53 % 90, DYES[i % len(DYES)])
                      for i, x in enumerate(spread(left + 70, right - 70, 6)))
-    return line(f"M{left} {ground}V{top - 24}M{right} {ground}V{top - 24}M{left - 20} {top}H{right + 20}", INK, 12) + sheets
+    return line(f"M{left} {ground}V{top - 24}M{right} {ground}V{top - 24}M{left - 20} {top}H{right + 20}", INK,
+                12) + sheets
 
 
 def bridge():
