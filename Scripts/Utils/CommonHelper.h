@@ -43,6 +43,8 @@ public:
     static float SignedAngle(engine::Vec2 from, engine::Vec2 to);
     /// The turn about z, in degrees from 0 down towards -360, of a hand that goes round once in `orbitTime` seconds.
     static float mathClockRot(std::int64_t milliseconds, float orbitTime);
+    /// The whole turns that such a hand has made.
+    static int mathClockTrip(std::int64_t milliseconds, float orbitTime);
     /// `maxPower` at the target, falling evenly to 0 at the radius.
     static float mathStrength(engine::Vec2 position, engine::Vec2 target, float maxPower, float radius);
     /// The largest number of so many digits: 9, 99, 999…

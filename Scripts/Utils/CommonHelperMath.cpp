@@ -30,6 +30,10 @@ float CommonHelper::mathClockRot(std::int64_t milliseconds, float orbitTime) {
     return std::fmod(static_cast<float>(milliseconds) / 1000, orbitTime) / orbitTime * -360;
 }
 
+int CommonHelper::mathClockTrip(std::int64_t milliseconds, float orbitTime) {
+    return engine::saturate(static_cast<float>(milliseconds) / 1000 / orbitTime);
+}
+
 float CommonHelper::mathStrength(engine::Vec2 position, engine::Vec2 target, float maxPower, float radius) {
     const float distance = glm::distance(position, target);
     return distance <= radius ? engine::clamp01(1 - distance / radius) * maxPower : 0;

@@ -12,6 +12,7 @@
 #include "Scripts/SceneControllers/Player/Player.h"
 #include "Scripts/UI/Overlays/StageInvisibler.h"
 #include "Scripts/UI/Overlays/UIMovieFrame.h"
+#include "Scripts/UI/Overlays/UITelescope.h"
 #include "Scripts/Utils/BGMManager.h"
 #include "Scripts/Utils/CommonHelper.h"
 
@@ -94,6 +95,7 @@ engine::Task<> GameSystem::doSwapStage(std::string newStageName, int entrance) {
     const engine::SceneRequest unload = engine::scenes().unload(currentStageName);
     engine::guarded(this, GateKeeper::saveNow);  // A save that fails must not strand the player between two stages.
     co_await engine::waitUntil([&] { return unload.isDone(); });
+    if (UITelescope::instance) UITelescope::instance->close(true);
     audioPlayOnExitStage();
 
     transit = Transit::arriving;

@@ -26,8 +26,7 @@ void UIClock::onFixedUpdate() {
 }
 
 int UIClock::mathTrip(std::int64_t playTime) const {
-    const float seconds = static_cast<float>(playTime) / 1000;
-    return std::clamp(engine::saturate(seconds / PlayerDataSet::clockRotationTime), 0, tripMax);
+    return std::clamp(CommonHelper::mathClockTrip(playTime, PlayerDataSet::clockRotationTime), 0, tripMax);
 }
 
 }  // namespace Kelvara::tolvane
