@@ -24,7 +24,7 @@ def arc(start, end, radius):
 
 
 def his_clock(radius):
-    return place(0, 0, clock_face(0, 0, 168, mix(PAPER, PLUM, 0.25), ()), ring(0, 0, 76, NIGHT, 46),
+    return place(0, 0, clock_face(0, 0, 168, mix(IRON, VIOLET), ()), ring(0, 0, 76, INK, 48),
                  line("".join(arc(*time, 76) for time in HIS_TIMES), LAMP, 40, "butt"), scale=radius / 168)
 
 
