@@ -25,7 +25,8 @@ def stairs():
 
 def dial(x, y):
     return (glow(x, y, 330, LAMP, 0.4) + clock_face(x, y, 168, mix(IRON, VIOLET), ())
-            + ring(x, y, 76, INK, 48) + rect(x - 74, y + 172, 148, 44, BRASS, 8) + rect(x - 69, y + 176, 138, 36, INK, 5))
+            + ring(x, y, 76, INK, 48) + rect(x - 74, y + 172, 148, 44, BRASS, 8)
+            + rect(x - 69, y + 176, 138, 36, INK, 5))
 
 
 def terrace():

@@ -16,7 +16,8 @@ def dial_from_behind(x, y):
 
 def weight(x, y):
     return (line(f"M{x} 110V{y - 50}", pale(IRON), 5, "butt", stroke_dasharray="11 4") + gear(x, 110, 26, IRON, 8)
-            + ring(x, y - 50, 9, BRASS, 5) + rect(x - 27, y - 42, 54, 88, fade(LAMP, BRASS, dark(BRASS), across=True), 12)
+            + ring(x, y - 50, 9, BRASS, 5)
+            + rect(x - 27, y - 42, 54, 88, fade(LAMP, BRASS, dark(BRASS), across=True), 12)
             + line(f"M{x - 27} {y - 22}h54M{x - 27} {y + 26}h54", dark(BRASS, 0.45), 4, "butt"))
 
 
@@ -39,7 +40,8 @@ def telescope(x):
 def safe(x):
     knobs = "".join(rect(a - 8, -168, 16, 22, PAPER, 3) for a in spread(-52, 52, 5))
     return place(x, ground, rect(-88, -196, 176, 186, PINE, 14), line("M-62 0v-12M62 0v-12", INK, 20, "butt"),
-                 rect(-70, -176, 140, 38, BRASS, 6), knobs, rect(-70, -128, 140, 104, dark(PINE), 8, stroke=BRASS, stroke_width=3),
+                 rect(-70, -176, 140, 38, BRASS, 6), knobs,
+                 rect(-70, -128, 140, 104, dark(PINE), 8, stroke=BRASS, stroke_width=3),
                  rect(46, -230, 12, 34, PAPER, 2), glow(52, -240, 70), ellipse(52, -240, 5, 9, LAMP))
 
 
@@ -48,7 +50,8 @@ scene.add(room(scene, ground - 24, mix(PLUM, NIGHT, 0.3), "bricks"), dial_from_b
 scene.layer(telescope(720), safe(scene.x(1.85)), table(930, ground, 110, 76), bottle(915, ground - 76, 44, BRASS),
             gear(950, ground - 92, 16, IRON, 8), barrel(1340, ground, 100))
 scene.add(rails(track))
-scene.layer(buffer_stop(1300, scene.y(-1.1)), gear(130, 1090, 190, dark(IRON, 0.5), 16), gear(390, 1110, 110, dark(BRASS, 0.55), 10, 9),
+scene.layer(buffer_stop(1300, scene.y(-1.1)), gear(130, 1090, 190, dark(IRON, 0.5), 16),
+            gear(390, 1110, 110, dark(BRASS, 0.55), 10, 9),
             gear(1330, 1100, 160, dark(BRASS, 0.55), 14))
 scene.vignette().save("hall")
 

@@ -45,7 +45,8 @@ scene.layer(house(900, 1100, 760, 880, dark(BRICK, 0.35), "mansard", lit=None, e
             roof(420, 1120, 520), figure("yome", 440, 905, scale=0.7))
 scene.vignette(0.3).save("across")
 
-sprite("neighbour", 220, 300, person(0, 0, "bent", BLUE, PAPER, holds="lantern", scale=1.45, hair="bald", hair_colour=PAPER,
+sprite("neighbour", 220, 300,
+       person(0, 0, "bent", BLUE, PAPER, holds="lantern", scale=1.45, hair="bald", hair_colour=PAPER,
                                      face=["moustache"]), pivot=FOOT)
 sprite("his_clock", 110, 110, his_clock(52))
 sprite("his_clock_near", 380, 380, lifted(circle(0, 0, 176, INK), his_clock(168)))
@@ -53,4 +54,6 @@ sprite("his_dial", 130, 50, plate(126, 46, BRASS, 7), *(rect(x - 9, -15, 18, 30,
 sprite("his_dial_near", 690, 240, lifted(plate(660, 200, PINE, 24), outline(660, 200, BRASS, 4, 16, 10)))
 sprite("rim", 940, 940, rim())
 # The tube's darkness has no detail, so it is drawn at a quarter of its size.
-sprite("tube", 540, 360, path("M-270-180h540v360h-540zM-109 0a109 109 0 0 0 218 0a109 109 0 0 0-218 0z", INK, fill_rule="evenodd", opacity=0.86))
+sprite("tube", 540, 360,
+       path("M-270-180h540v360h-540zM-109 0a109 109 0 0 0 218 0a109 109 0 0 0-218 0z", INK, fill_rule="evenodd",
+            opacity=0.86))
