@@ -40,6 +40,17 @@ protected:
     static UIFishing& screen() { return *UIFishing::instance; }
 };
 
+TEST_F(Angling, DismissingTheManualWithTheNoButtonStillCasts) {
+    goFishing("pier_reed");
+    game.play().saveScriptVal("fishing|help", 0);
+    chooseTackle(game, "bait_screw");
+    game.tap("Tackle/Cast");
+    game.waitUntilShown("FishingManual");
+    game.press(GamepadButton::South);
+    game.waitUntilShown("Reel");
+    EXPECT_TRUE(screen().isFishing);
+}
+
 class AnglingByEveryGrip : public Angling, public testing::WithParamInterface<Grip> {};
 
 INSTANTIATE_TEST_SUITE_P(, AnglingByEveryGrip, testing::Values(Grip::drag, Grip::triggers, Grip::stick),

@@ -49,6 +49,7 @@ TEST_F(Play, ASlotIsOverwrittenOnlyWhenThePlayerPicksItAndAgrees) {
     for (const bool isByNoButton : {true, false}) {
         game.tap("Typewriter");
         game.waitUntilShown("SaveSlots");
+        EXPECT_FALSE(game.canPress("RightPanel/Menu"));
         isByNoButton ? game.press(GamepadButton::South) : game.tap("SaveSlots/Close");
         game.run(2);
         EXPECT_FALSE(game.isShown("MessageWindow"));

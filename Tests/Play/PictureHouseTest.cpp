@@ -1,4 +1,5 @@
 #include "Engine/Core/Time.h"
+#include "Scripts/UI/Overlays/MoviePlayer.h"
 #include "Scripts/UI/Widgets/EgoGasGauge.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Messages.h"
@@ -60,6 +61,15 @@ TEST_F(Play, ASpoiledReelCannotBeSkippedAndIsPaidForAtItsEnd) {
 
     steps::watchReel(game, 3);
     game.waitForStage("gameover");
+}
+
+TEST_F(Play, OverlappingMoviesLeaveNoPictureBehind) {
+    game.continueIn("picture_house");
+    MoviePlayer::instance->doPlay(engine::Template("newsreel"));
+    game.wait(5);
+    MoviePlayer::instance->doPlay(engine::Template("newsreel"));
+    game.wait(11);
+    EXPECT_TRUE(game.canPress("navi_arrow_east") && game.canPress("RightPanel/Menu"));
 }
 
 TEST_F(Play, TheProjectionistGivesAMusicBoxAndSavesBeforeTheStaffRoll) {
