@@ -25,7 +25,9 @@ public:
     }
 
 private:
-    engine::Task<> run() override {
+    engine::Task<> run() override { return playLoop(); }
+
+    engine::Task<> playLoop() {
         engine::Task<> sound = CommonHelper::audioPlayAndDestroy(sePrefab, clip);
         return isWaitForStop.value() ? std::move(sound) : engine::Task<>();
     }
@@ -42,7 +44,9 @@ public:
     }
 
 private:
-    engine::Task<> run() override {
+    engine::Task<> run() override { return setStage(); }
+
+    engine::Task<> setStage() {
         return UIBlackout::instance->doOut(outDurationm.value(), waitDuration.value(), inDuration.value(), seClip,
                                            isWaitingSE.value());
     }
@@ -60,7 +64,9 @@ public:
     }
 
 private:
-    engine::Task<> run() override {
+    engine::Task<> run() override { return blackOut(); }
+
+    engine::Task<> blackOut() {
         co_await UIBlackout::instance->doOutAndEndByParentDestroy(&owner(), outDurationm.value(), waitDuration.value(),
                                                                   seClip, isWaitingSE.value());
         send(outEvent);
@@ -80,15 +86,19 @@ public:
     }
 
 private:
-    engine::Task<> run() override {
+    engine::Task<> run() override { return doImpact(); }
+
+    engine::Task<> doImpact() {
         ShakeSource shake({power.value(), vibrato.value()});
         const float seconds = impactDuration.value();
         for (float amplitude = 1; amplitude > 0;) {
             co_await engine::nextFrame();
             amplitude = seconds > 0 ? std::max(0.0F, amplitude - engine::Time::delta() / seconds) : 0;
-            shake.force().power = power.value() * amplitude;
+            updateSVF(shake.force(), amplitude);
         }
     }
+
+    void updateSVF(SimpleVibrationForce& force, float amplitude) const { force.power = power.value() * amplitude; }
 
     FloatVar impactDuration = 2.5F, power = 0.5F;
     IntVar vibrato = 100;
@@ -112,7 +122,8 @@ public:
     }
 
 private:
-    engine::Task<> run() override { return fadeExposure(duration, to); }
+    engine::Task<> run() override { return fade(); }
+    engine::Task<> fade() { return fadeExposure(duration, to); }
 
     FloatVar duration, to;
 };
@@ -148,15 +159,13 @@ private:
     }
 
     engine::Task<> doPlayAndPlayFinishWait(std::string name) {
+        const CoverRequest cover(owner().instanceId());
         const engine::Defer hidePanel = [this] { showPanel(false); };
-        if (sePrefab) {
-            const CoverRequest cover(owner().instanceId());
-            showPanel(true);
-            const MusicMute mute;
-            const auto tune = CommonHelper::audioStartPlay(sePrefab, SoundLibrary::getMusicBoxClip(name), &owner());
-            co_await engine::waitUntil([&] { return !tune || !tune->get<engine::AudioSource>()->isPlaying(); });
-            CommonHelper::audioStopAndDestroy(tune);
-        }
+        if (sePrefab) showPanel(true);
+        const MusicMute mute;
+        const auto tune = CommonHelper::audioStartPlay(sePrefab, SoundLibrary::getMusicBoxClip(name), &owner());
+        co_await engine::waitUntil([&] { return !tune || !tune->get<engine::AudioSource>()->isPlaying(); });
+        CommonHelper::audioStopAndDestroy(tune);
         send(finishEvent);
         finish();
     }

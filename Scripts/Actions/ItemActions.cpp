@@ -69,14 +69,12 @@ private:
     ScriptEvent equal, lessThan, greaterThan;
 };
 
-ENGINE_ENUM_CLASS(HaveingType, All, Any)
-
 /// Sends `thanEvent` when all, or any, of the items are held. Only a miss in mode All keeps it checking.
 class Tolvane_Play_Item_Having_Check final : public CheckAction {
 public:
-    static void describe(engine::Fields<Tolvane_Play_Item_Having_Check>& fields) {
-        ENGINE_FIELDS(fields, haveingType, itemIDs, thanEvent, elseEvent, everyFrame);
-    }
+    enum class HaveingType { All, Any };
+
+    static void describe(engine::Fields<Tolvane_Play_Item_Having_Check>& fields);
 
 private:
     void check() override {
@@ -98,6 +96,13 @@ private:
     std::vector<IntVar> itemIDs;
     ScriptEvent thanEvent, elseEvent;
 };
+
+using HaveingType = Tolvane_Play_Item_Having_Check::HaveingType;
+ENGINE_ENUM(HaveingType, All, Any)
+
+void Tolvane_Play_Item_Having_Check::describe(engine::Fields<Tolvane_Play_Item_Having_Check>& fields) {
+    ENGINE_FIELDS(fields, haveingType, itemIDs, thanEvent, elseEvent, everyFrame);
+}
 
 /// Sends `thanEvent` when all, or any, of the pickups have been taken.
 class Tolvane_Play_Item_Pickuped_Check final : public CheckAction {
@@ -132,7 +137,7 @@ public:
 private:
     void enter() override { show().forget(); }
     engine::Task<> show() {
-        if (!GameSystem::instance || !isInCatalogue(itemID.value(), *this, displayName())) co_return;
+        if (!GameSystem::instance || !isInCatalogue(itemID.value(), *this, "Tolvane_Play_Item_InfoDisp")) co_return;
         co_await UIItemInfo::instance->open(*ItemLibrary::find(itemID.value()));
         if (finishEvent.isSet())
             send(finishEvent);

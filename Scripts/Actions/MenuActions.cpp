@@ -16,7 +16,9 @@ public:
     }
 
 private:
-    engine::Task<> run() override {
+    engine::Task<> run() override { return doOpenAsync(); }
+
+    engine::Task<> doOpenAsync() {
         const int result = co_await UISaveSlots::instance->doOpenAsync();
         intResult.set(result);
     }

@@ -100,7 +100,7 @@ private:
     std::vector<StringVar> messageIDs;
 };
 
-/// Waits for a tap on the owner. It goes on listening after its state has been left.
+/// Waits for a tap on the owner. It goes on listening after its state has been left, once for each entry.
 class Tolvane_input_TapWait final : public engine::Action {
 public:
     static void describe(engine::Fields<Tolvane_input_TapWait>& fields) { ENGINE_FIELDS(fields, finishEvent); }
@@ -109,15 +109,16 @@ private:
     std::string errorCheck() const override {
         return owner().peek<TapReciever>() ? "" : "its object has no TapReciever";
     }
-    void enter() override { tapped().listen(this, &Tolvane_input_TapWait::onTap); }
+    void enter() override {
+        waits.push_back(owner().get<TapReciever>()->m_onPointerUpAsMe.subscribe(this, &Tolvane_input_TapWait::onTap));
+    }
     void onTap() {
-        tapped().remove(this);
+        waits.erase(waits.begin());
         send(finishEvent);
         finish();
     }
-    engine::Event<>& tapped() { return owner().get<TapReciever>()->m_onPointerUpAsMe; }
-
     ScriptEvent finishEvent;
+    std::vector<engine::Subscription> waits;  ///< In the order in which the tap reaches them.
 };
 
 ENGINE_ACTION(Tolvane_MessageTextBox_Open);

@@ -19,9 +19,12 @@ private:
     void enter() override {
         if (!Inventory::instance) return;
         if (!shopItemsJson) return send(finishEvent);
-        Inventory::instance->open(
-            GateKeeper::readTable<ShopItemList>(shopItemsJson, GateKeeper::configuration().sijPath));
+        Inventory::instance->open(loadFishingItems());
         shopPanelSequence(Inventory::instance).forget();
+    }
+
+    ShopItemList loadFishingItems() const {
+        return GateKeeper::readTable<ShopItemList>(shopItemsJson, GateKeeper::configuration().sijPath);
     }
 
     engine::Task<> shopPanelSequence(engine::Ref<Inventory> bag) {

@@ -76,12 +76,9 @@ public:
     /// another is dropped: the next save brings the backup up to date.
     static engine::Task<> updateCloudSync(std::string sealed, std::string cloudID);
 
-    // These four give a `HelpDeskResultCode`.
+    // These two give a `HelpDeskResultCode`.
     static engine::Task<int> helpSend(std::string email, std::string text);
     static engine::Task<int> helpRecieve(std::string email, std::string pin);
-    static int readSendReply(std::string_view reply);
-    /// A reply that is a save document replaces the stored one, but for the stored cloud id.
-    static int takeReceiveReply(std::string_view reply);
 
     /// False when there is no help desk, whose page it is.
     static bool openPrivacyPolicy();

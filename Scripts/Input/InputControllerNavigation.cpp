@@ -54,10 +54,14 @@ Ref<Selectable> select(const Ref<Selectable>& element) {
     return element;
 }
 
-/// Selects a row that may be out of view, and has its window bring it in.
+/// Has the window that holds the row scroll it into view.
+void updateSelections(const Selectable& row, MoveDirection dir) {
+    if (const auto window = row.object().getInParents<ICheckActiveForward>()) window->updateSelection(dir);
+}
+
+/// Selects a row that may be out of view.
 Ref<Selectable> selectRow(const Ref<Selectable>& row, MoveDirection dir) {
-    select(row);
-    if (const auto window = row->object().getInParents<ICheckActiveForward>()) window->updateSelection(dir);
+    updateSelections(*select(row), dir);
     return row;
 }
 

@@ -24,7 +24,9 @@ void MovieUtil::initAndPlay() {
     engine::Screen::allowSleep(false);
     videoPlayer->targetCamera = getCamera();
     prepared = videoPlayer->onPrepared.subscribe(this, &MovieUtil::onPrepare);
+    started = videoPlayer->onStarted.subscribe(this, &MovieUtil::onStarted);
     ended = videoPlayer->onEnded.subscribe(this, &MovieUtil::onFinish);
+    failed = videoPlayer->onError.subscribe(this, &MovieUtil::onErrorReceived);
     if (isPlayOnAwake) videoPlayer->play();
 }
 
@@ -41,6 +43,7 @@ void MovieUtil::onPrepare() {
 void MovieUtil::onFinish() {
     engine::Screen::allowSleep(true);
     ended = {};
+    failed = {};
     videoFinished = true;
     m_onFinish.raise();
 }

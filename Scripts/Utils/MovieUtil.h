@@ -35,10 +35,12 @@ private:
 
     void initAndPlay();
     void onPrepare();
+    void onStarted() { started = {}; }
     void onFinish();
+    /// The player has logged the error, and goes on to its end.
+    void onErrorReceived() {}
 
-    engine::Subscription prepared;
-    engine::Subscription ended;
+    engine::Subscription prepared, started, ended, failed;
 };
 
 }  // namespace Kelvara::tolvane

@@ -3,6 +3,7 @@
 #include "Engine/Script/Script.h"
 #include "Scripts/Base/PlayDataSet.h"
 #include "Scripts/Camera/CameraController.h"
+#include "Scripts/Input/TapReciever.h"
 #include "Scripts/UI/Overlays/SidePanelCover.h"
 #include "Scripts/Utils/SoundLibrary.h"
 #include "Tests/Support/Play.h"
@@ -131,6 +132,21 @@ TEST_F(Actions, EffectsThatAreCutShortUndoTheirMuteCoverShakeAndRumble) {
     parent->destroy();
     game.run(2);
     EXPECT_THAT(inForce(), testing::Each(false));
+}
+
+TEST_F(Actions, ATapEndsEveryWaitThatWasBegunForIt) {
+    engine::content().addDocument("template", "counter", engine::Json::parse(R"({"TapReciever": null, "Script": {
+        "states": {"waiting": {"do": [{"Tolvane_input_TapWait": {"finishEvent": "tapped"}}], "on": {"tapped": "once"}},
+                   "once": {"on": {"tapped": "twice"}}, "twice": {"on": {"tapped": "once"}}}}})"));
+    script = engine::instantiate(engine::Template("counter"), game.find("Barrel"))->get<engine::Script>();
+    game.run(2);
+    script->send("waiting");
+    game.run(2);
+    for (int tap = 0; tap < 2; ++tap) {
+        script->get<TapReciever>()->OnPointerUpAsButton();
+        game.run(2);
+        EXPECT_EQ(script->stateName(), "twice");
+    }
 }
 
 TEST_F(Actions, WithoutTheHubSomeStallAndSomeFinish) {

@@ -1,7 +1,7 @@
 #include "Engine/Core/Strings.h"
 #include "Engine/Platform/Http.h"
 #include "Engine/UI/TextInput.h"
-#include "Scripts/Base/Backend.h"
+#include "Scripts/Base/CloudBackupProtocol.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Tests/Support/Play.h"
 #include "Tools/DevServer/DevServer.h"
@@ -53,7 +53,7 @@ protected:
     }
     static int storedStamps() { return GateKeeper::loadAll().currentPlayData.value_or(PlayDataSet()).stamp; }
     PlayerDataSet backupOf(const std::string& id) {
-        auto login = Backend::login(engine::Application::owner(), id, Backend::Login::downloading);
+        auto login = CloudBackupProtocol::login(engine::Application::owner(), id, CloudBackupProtocol::Login::downloading);
         settle();
         return GateKeeper::loadAll(login.result());
     }
@@ -111,8 +111,8 @@ protected:
 };
 
 TEST(BackendProtocol, TheLoginIDCarriesTheChecksumLowByteFirst) {
-    EXPECT_EQ(Backend::cloudCustomID("123456789"), "123456789-B129");
-    EXPECT_THAT(Backend::cloudCustomID("ab-cd"), testing::StartsWith("abcd-"));
+    EXPECT_EQ(CloudBackupProtocol::cloudCustomID("123456789"), "123456789-B129");
+    EXPECT_THAT(CloudBackupProtocol::cloudCustomID("ab-cd"), testing::StartsWith("abcd-"));
 }
 
 TEST(BackendProtocol, APartialEnvelopeIsNeverAnAccountWithoutData) {
@@ -215,7 +215,7 @@ TEST_F(Online, AnEmptySaveNeverOverwritesABackedUpPlayAndAnUnreadableBackupChang
     sync(id);
     EXPECT_EQ(storedStamps(), 5);
 
-    Backend::upload(engine::Application::owner(), "rubbish").forget();
+    CloudBackupProtocol::upload(engine::Application::owner(), "rubbish").forget();
     settle();
     relaunch();
     EXPECT_THAT(game->takeErrors(), ElementsAre(HasSubstr("cannot be read")));
@@ -247,7 +247,7 @@ TEST_F(Online, TheBackgroundUploadLogsInAgainForAnotherIDOrAfterARefusedTicket) 
 
     answer(updatePath, {401, R"({"code":401,"status":"No","error":"Expired","errorCode":1074,"errorMessage":""})"});
     save(4);
-    EXPECT_FALSE(Backend::isLoggedInAs(id));
+    EXPECT_FALSE(CloudBackupProtocol::isLoggedInAs(id));
     behave();
     save(5);
     EXPECT_EQ(backupOf(id).currentPlayData->stamp, 5);

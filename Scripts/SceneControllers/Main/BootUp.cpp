@@ -5,7 +5,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Text.h"
-#include "Scripts/Base/Backend.h"
+#include "Scripts/Base/CloudBackupProtocol.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Base/Universe.h"
 #include "Scripts/SceneControllers/Main/SceneChain.h"
@@ -48,7 +48,7 @@ engine::Task<> BootUp::tryLogin() {
     PlayerDataSet local = GateKeeper::loadAll();
     if (!local.isCloudBackupOn()) co_return;
 
-    const BackendReply login = co_await Backend::login(this, local.cloudID, Backend::Login::downloading);
+    const BackendReply login = co_await CloudBackupProtocol::login(this, local.cloudID, CloudBackupProtocol::Login::downloading);
     if (login.isSuccess ? !login.playData : login.isAccountLost()) {
         local.cloudID.clear();
         GateKeeper::saveAll(local, true);

@@ -43,6 +43,7 @@ public:
     engine::Ref<engine::Object> resultDialog_inputIDError, resultDialog_signinError, resultDialog_deleted;
 
     bool isOpen = false;
+    bool isSyncSuccess = false, isSyncFaild = false;  ///< How the last attempt ended. Neither is set while one runs.
 
     /// Shows the panel, without any of its dialogs, as the stored save now is.
     void open();

@@ -3,7 +3,7 @@
 #include "Engine/Core/Strings.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/TextInput.h"
-#include "Scripts/Base/Backend.h"
+#include "Scripts/Base/CloudBackupProtocol.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/UI/Online/UICloudSync.h"
 #include "Scripts/UI/Overlays/UIWaitCover.h"
@@ -61,15 +61,18 @@ bool UICloudSync::refuse(CloudSyncResultCode code) {
 engine::Task<> UICloudSync::syncLoop() {
     constexpr std::size_t digitsOfAnID = 32;
     const auto cover = coverWhileWaiting();
+    isSyncSuccess = isSyncFaild = false;
     const std::string id = engine::toLower(engine::trim(inputIDInSyncPanel->text()));
     const std::string digits = engine::replaceAll(id, "-", "");
     if (!digits.empty() && (digits.size() != digitsOfAnID || !CommonHelper::chekcAlphaNumeric(digits)))
         co_return openResultDialog(InputIDError);
-    if (co_await (digits.empty() ? cloudSync_new() : cloudSync(id, true))) open();
+    isSyncSuccess = co_await (digits.empty() ? cloudSync_new() : cloudSync(id, true));
+    isSyncFaild = !isSyncSuccess;
+    if (isSyncSuccess) open();
 }
 
 engine::Task<bool> UICloudSync::cloudSync(std::string id, bool isUserInput) {
-    const BackendReply login = co_await Backend::login(this, id, Backend::Login::downloading);
+    const BackendReply login = co_await CloudBackupProtocol::login(this, id, CloudBackupProtocol::Login::downloading);
     if (!login.isSuccess) co_return refuse(isUserInput ? InputIDError : SigninError);
     PlayerDataSet cloud;
     try {
@@ -102,7 +105,7 @@ engine::Task<bool> UICloudSync::cloudSync_new() {
 
     const std::string id = CommonHelper::uniqueID();
     const engine::DateTime formerTime = linkStoredAsNewest(id);
-    const BackendReply login = co_await Backend::login(this, id, Backend::Login::creating);
+    const BackendReply login = co_await CloudBackupProtocol::login(this, id, CloudBackupProtocol::Login::creating);
     if (login.isNewlyCreated) co_return co_await uploadStored(formerTime);
     changeStored([](PlayerDataSet& document) {
         unlink(document);
@@ -112,7 +115,7 @@ engine::Task<bool> UICloudSync::cloudSync_new() {
 }
 
 engine::Task<bool> UICloudSync::uploadStored(engine::DateTime formerTime) {
-    const BackendReply upload = co_await Backend::upload(this, GateKeeper::loadAllDataCode());
+    const BackendReply upload = co_await CloudBackupProtocol::upload(this, GateKeeper::loadAllDataCode());
     if (upload.isSuccess) co_return true;
     changeStored([&](PlayerDataSet& document) { document.cloudLastUpdateDT = formerTime; });
     engine::logError("The backup was not uploaded: {}", upload.errorMessage);
@@ -121,7 +124,10 @@ engine::Task<bool> UICloudSync::uploadStored(engine::DateTime formerTime) {
 
 engine::Task<> UICloudSync::syncRemoveLoop() {
     const auto cover = coverWhileWaiting();
+    isSyncSuccess = isSyncFaild = false;
     const CloudSyncResultCode result = co_await cloudSync_remove();
+    isSyncSuccess = result == Deleted;
+    isSyncFaild = !isSyncSuccess;
     open();
     openResultDialog(result);
 }
@@ -129,8 +135,8 @@ engine::Task<> UICloudSync::syncRemoveLoop() {
 engine::Task<CloudSyncResultCode> UICloudSync::cloudSync_remove() {
     const std::string id = GateKeeper::loadAll().cloudID;
     if (id.empty()) co_return InputIDError;
-    BackendReply reply = co_await Backend::login(this, id, Backend::Login::plain);
-    if (reply.isSuccess) reply = co_await Backend::upload(this, GateKeeper::createEmptyPlayDataCode());
+    BackendReply reply = co_await CloudBackupProtocol::login(this, id, CloudBackupProtocol::Login::plain);
+    if (reply.isSuccess) reply = co_await CloudBackupProtocol::upload(this, GateKeeper::createEmptyPlayDataCode());
     if (!reply.isSuccess) co_return SigninError;
     changeStored([&](PlayerDataSet& document) {
         document.removedCloudID = id;

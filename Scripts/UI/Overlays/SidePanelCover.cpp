@@ -52,6 +52,7 @@ bool SidePanelCover::getSidePanelCovered() { return instance && instance->get<en
 
 void SidePanelCover::setDPadSelectorMode(bool interactable) {
     if (!instance) return;
+    isPanelInteractable = interactable;
     instance->leftPanel->interactable = interactable;
     instance->rightPanel->interactable = interactable;
 }

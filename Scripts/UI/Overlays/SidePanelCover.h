@@ -20,6 +20,7 @@ public:
     };
 
     static inline engine::Ref<SidePanelCover> instance;
+    static inline bool isPanelInteractable = false;  ///< What `setDPadSelectorMode` was last given.
 
     engine::Ref<engine::Object> stageCover;  ///< Lies below the cover's group, so that it goes when the cover does.
     engine::Ref<engine::Object> leftCover;

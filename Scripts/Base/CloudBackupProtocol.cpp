@@ -1,4 +1,4 @@
-#include "Scripts/Base/Backend.h"
+#include "Scripts/Base/CloudBackupProtocol.h"
 
 #include "Engine/Core/Strings.h"
 #include "Engine/Platform/Http.h"
@@ -45,11 +45,11 @@ engine::Task<BackendReply> exchange(engine::Ref<engine::Owner>, Call call, Json 
 
 }  // namespace
 
-std::string Backend::cloudCustomID(std::string_view cloudID) {
+std::string CloudBackupProtocol::cloudCustomID(std::string_view cloudID) {
     return engine::replaceAll(cloudID, "-", "") + '-' + Crc16Ccitt(Crc16Ccitt::NonZero1).ComputeChecksumString(cloudID);
 }
 
-engine::Task<BackendReply> Backend::login(engine::Ref<engine::Owner> owner, std::string cloudID, Login kind) {
+engine::Task<BackendReply> CloudBackupProtocol::login(engine::Ref<engine::Owner> owner, std::string cloudID, Login kind) {
     Json body = Json::Members{{"TitleId", OnlineSettings::backendTitle()},
                               {"CustomId", cloudCustomID(cloudID)},
                               {"CreateAccount", kind == Login::creating}};
@@ -60,11 +60,11 @@ engine::Task<BackendReply> Backend::login(engine::Ref<engine::Owner> owner, std:
     co_return reply;
 }
 
-bool Backend::isLoggedInAs(std::string_view cloudID) {
+bool CloudBackupProtocol::isLoggedInAs(std::string_view cloudID) {
     return !session().ticket.empty() && session().cloudID == cloudID;
 }
 
-engine::Task<BackendReply> Backend::upload(engine::Ref<engine::Owner> owner, std::string sealedDocument) {
+engine::Task<BackendReply> CloudBackupProtocol::upload(engine::Ref<engine::Owner> owner, std::string sealedDocument) {
     const Json body =
         Json::Members{{"Data", Json::Members{{BackendReply::playDataKey, sealedDocument}}}, {"Permission", "Private"}};
     BackendReply reply = co_await exchange(owner, Call::update, body);

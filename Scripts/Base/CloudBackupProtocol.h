@@ -8,9 +8,9 @@ namespace Kelvara::tolvane {
 
 /// The client of the game backend, which keeps one sealed save document for each cloud id. A request that has been sent
 /// goes on when the owner of its task dies; only the wait for its reply ends.
-class Backend {
+class CloudBackupProtocol {
 public:
-    Backend() = delete;
+    CloudBackupProtocol() = delete;
 
     enum class Login {
         plain,
