@@ -2,6 +2,7 @@
 
 #include "Scripts/Actions/GameAction.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/UI/Menus/UIAchievement.h"
 #include "Scripts/UI/Overlays/UIBlackout.h"
 #include "Scripts/UI/Overlays/UIChapterDisp.h"
 
@@ -88,7 +89,10 @@ public:
     }
 
 private:
-    void setStage() override { engine::globals().set("Bogie", newBogie.value()); }
+    void setStage() override {
+        engine::globals().set("Bogie", newBogie.value());
+        if (UIAchievement::instance) UIAchievement::instance->onUpdateBogie();
+    }
 
     IntVar newBogie;
 };

@@ -8,6 +8,7 @@
 #include "Engine/Core/Time.h"
 #include "Scripts/Base/PlayerDataSet.h"
 #include "Scripts/Items/ItemExceptions.h"
+#include "Scripts/UI/Menus/UIAchievement.h"
 
 namespace Kelvara::tolvane {
 namespace {
@@ -74,6 +75,7 @@ void PlayDataSet::setAchievement(const std::string& achievementID, AchievementSa
 
 void PlayDataSet::setAchievementValue(const std::string& achievementID, int value) {
     achievements[achievementID].value = value;
+    if (UIAchievement::instance) UIAchievement::instance->onUpdateAchievement(achievementID);
 }
 
 void PlayDataSet::addAchievementParam(const std::string& achievementID, int amount) {

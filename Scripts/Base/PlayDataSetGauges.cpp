@@ -5,6 +5,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Script/Variables.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Scripts/UI/Menus/UIAchievement.h"
 #include "Scripts/UI/Widgets/EgoGasGauge.h"
 
 namespace Kelvara::tolvane {
@@ -52,6 +53,7 @@ float PlayDataSet::mathGasPercent() const { return gas.normalized() * wholePerce
 void PlayDataSet::updateUpgradeStage() {
     ego.max = upgradeValue(PlayerDataSet::egoSize, "Stage");
     if (EgoGasGauge::instance) EgoGasGauge::instance->setEgoMax(ego.max);
+    if (UIAchievement::instance) UIAchievement::instance->onUpdateStage();
 }
 
 void PlayDataSet::updateTankUpgrade() {

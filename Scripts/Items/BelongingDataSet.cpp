@@ -4,6 +4,7 @@
 
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/UI/Menus/UIAchievement.h"
 
 namespace Kelvara::tolvane {
 namespace {
@@ -16,6 +17,7 @@ void noteObtained(PlayDataSet& play, const ItemDataSet& item, int count) {
         int& tally = item.yome1Tier == crabTier ? play.crabCount : play.frogCount;
         tally = engine::saturatingAdd(tally, count);
     }
+    if (UIAchievement::instance) UIAchievement::instance->onUpdateItemCount(item.id);
 }
 
 }  // namespace

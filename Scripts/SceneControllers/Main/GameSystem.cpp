@@ -9,6 +9,7 @@
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/SceneChain.h"
 #include "Scripts/SceneControllers/Special/SceneController_gameover.h"
+#include "Scripts/UI/Menus/UIMapView.h"
 #include "Scripts/UI/Overlays/StageInvisibler.h"
 #include "Scripts/UI/Overlays/UIStampView.h"
 #include "Scripts/UI/Widgets/EgoGasGauge.h"
@@ -72,6 +73,11 @@ void GameSystem::uiInit() {
         gauges->setGas(playData.gas.value);
     }
     if (UIStampView::instance) UIStampView::instance->setStamp(playData.stamp);
+    if (const auto& map = UIMapView::instance) {
+        map->initBindouUsed(playData);
+        map->initFishingUsed(playData);
+        map->initAreaUnlocked(playData);
+    }
 }
 
 void GameSystem::onUpdate() {

@@ -5,6 +5,7 @@
 #include "Scripts/SceneControllers/Parrts/Entrance.h"
 #include "Scripts/UI/Base/InStageUIBase.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
+#include "Scripts/UI/Menus/UIAchievement.h"
 #include "Scripts/UI/Overlays/MoviePlayer.h"
 #include "Scripts/UI/Overlays/StageInvisibler.h"
 #include "Scripts/UI/Overlays/UIStageName.h"
@@ -61,6 +62,7 @@ void Stage::notePosterboard() {
     const std::string& place = GameSystem::instance->currentStageName;
     if (std::ranges::count(visited, place) > 0) return;
     visited.push_back(place);
+    if (UIAchievement::instance) UIAchievement::instance->onUpdatePosterBoradPlace();
 }
 
 void Stage::onInStage() { UIStageName::doDisp(stageName); }

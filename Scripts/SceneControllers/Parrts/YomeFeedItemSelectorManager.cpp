@@ -5,6 +5,7 @@
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Items/UIMassItemSelector.h"
+#include "Scripts/UI/Menus/UIAchievement.h"
 #include "Scripts/UI/Overlays/UIYomeCloseness.h"
 #include "Scripts/Utils/CommonHelper.h"
 #include "Scripts/Utils/SoundLibrary.h"
@@ -69,6 +70,7 @@ void YomeFeedItemSelectorManager::updateLevel() {
     const int level = mathLevel(globals().get<int>("feedScore"));
     globals().set("Closeness", level);
     if (level > before) playLevelupEffects();
+    if (UIAchievement::instance) UIAchievement::instance->onUpdateCloseness();
 }
 
 int YomeFeedItemSelectorManager::mathLevel(int scoreTotal) {

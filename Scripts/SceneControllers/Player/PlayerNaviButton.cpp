@@ -5,6 +5,7 @@
 #include "Scripts/SceneControllers/Player/Player.h"
 #include "Scripts/SceneControllers/Player/PlayerNaviPoint.h"
 #include "Scripts/SceneControllers/Player/Waypoints.h"
+#include "Scripts/UI/Menus/UIMapView.h"
 
 namespace Kelvara::tolvane {
 
@@ -17,10 +18,12 @@ void PlayerNaviButton::describe(engine::Fields<PlayerNaviButton>& fields) {
 
 void PlayerNaviButton::OnPointerUpAsButton() {
     if (!Stage::instance) return;
-    if (isForceFPJump || Stage::instance->isFPMode)
+    if (isForceFPJump || Stage::instance->isFPMode) {
         OnMoved();
-    else if (Player::instance)
-        drive();
+    } else {
+        if (Player::instance) drive();
+        if (UIMapView::instance) UIMapView::instance->onStartMove();
+    }
     if (exitSE && GameSystem::instance) GameSystem::instance->stageExitPlaySERequests.push_back(exitSE);
 }
 

@@ -1,6 +1,8 @@
 #include "Scripts/SceneControllers/Player/PlayerNaviPoint.h"
 
+#include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Base/InStageUIBase.h"
+#include "Scripts/UI/Menus/UIMapView.h"
 
 namespace Kelvara::tolvane {
 
@@ -16,6 +18,10 @@ void PlayerNaviPoint::setNaviButtonActive(bool isActive) {
         if (button) button->object().setActive(isActive);
 }
 
-void PlayerNaviPoint::welcome() { setNaviButtonActive(true); }
+void PlayerNaviPoint::welcome() {
+    setNaviButtonActive(true);
+    if (UIMapView::instance && GameSystem::instance)
+        UIMapView::instance->updatePoint(GameSystem::instance->currentStageName, *this);
+}
 
 }  // namespace Kelvara::tolvane

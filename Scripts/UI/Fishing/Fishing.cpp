@@ -7,6 +7,7 @@
 #include "Scripts/UI/Base/Guards.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Fishing/UIFishing.h"
+#include "Scripts/UI/Menus/UIMapView.h"
 
 namespace Kelvara::tolvane {
 
@@ -44,6 +45,7 @@ void Fishing::recordUse() const {
     std::vector<std::string>& used = GameSystem::instance->playData.fishingUsed;
     if (fishingPlaceID.empty() || std::ranges::count(used, fishingPlaceID) > 0) return;
     used.push_back(fishingPlaceID);
+    if (UIMapView::instance) UIMapView::instance->onUseFishing(fishingPlaceID);
 }
 
 bool Fishing::checkFishingpole() {

@@ -10,6 +10,7 @@
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Items/Inventory.h"
+#include "Scripts/UI/Menus/UIMapView.h"
 #include "Scripts/UI/Widgets/ScrollSnapSelector.h"
 #include "Scripts/Utils/CommonHelper.h"
 #include "Scripts/Utils/SoundLibrary.h"
@@ -64,6 +65,7 @@ void UIBindou::onBindouTap(const Place& place) {
     PlayDataSet& play = GameSystem::instance->playData;
     if (std::ranges::count(play.bindouUsed, place->bindouID) == 0) {
         play.bindouUsed.push_back(place->bindouID);
+        if (UIMapView::instance) UIMapView::instance->onUseBindou(place->bindouID);
     }
     (play.bindous.contains(place->bindouID) ? bindouUpConfirm(place) : bindouSetConfirm(place)).forget();
 }

@@ -1,0 +1,114 @@
+#include "Scripts/UI/Menus/UIAchievement.h"
+
+#include "Engine/UI/Button.h"
+#include "Engine/UI/LineLayout.h"
+#include "Engine/UI/ScrollView.h"
+#include "Scripts/Base/GateKeeper.h"
+#include "Scripts/SceneControllers/Main/MenuPanels.h"
+#include "Scripts/UI/Menus/UIAchievementItem.h"
+#include "Scripts/Utils/SoundLibrary.h"
+
+namespace Kelvara::tolvane {
+
+ENGINE_COMPONENT(UIAchievement);
+
+void UIAchievement::describe(engine::Fields<UIAchievement>& fields) {
+    fields.inherit<UIPanelBase>();
+    ENGINE_FIELDS(fields, achievementsJson, itemTemplate, closeButton, listFrame, categoryTabs);
+}
+
+void UIAchievement::onWake() {
+    achievementsData =
+        GateKeeper::readTable<std::vector<AchievementDataSet>>(achievementsJson, GateKeeper::configuration().acjPath);
+    for (const AchievementDataSet& achievement : achievementsData) achievementsDic[achievement.id] = achievement;
+    bindButtons();
+    markSelectedTab();
+    MenuPanels::plugIn(UIPanelNames::Achieve, this, [](UIAchievement& self) { self.open(); }, &UIAchievement::close);
+}
+
+void UIAchievement::bindButtons() {
+    closeButton->onClick.listen(this, [this] {
+        SoundLibrary::doPlay(SoundLibrary::btn_cancel);
+        close();
+    });
+    for (int index = 0; const auto& tab : categoryTabs) {
+        tab.tabButton->onClick.listen(this, [this, index, category = tab.category] {
+            SoundLibrary::doPlay(SoundLibrary::btn_click);
+            onChangeCategory(index, category);
+        });
+        ++index;
+    }
+}
+
+void UIAchievement::open() {
+    openFrame();
+    updateList();
+}
+
+void UIAchievement::open(const std::string& id) {
+    openFrame();
+    const AchievementDataSet* achievement = achievementsDic.find(id);
+    if (!achievement) return;
+    const auto tab =
+        std::ranges::find(categoryTabs, achievement->category, &AchievementCategoryButtonDataSet::category);
+    if (tab == categoryTabs.end()) return;
+    onChangeCategory(static_cast<int>(tab - categoryTabs.begin()), tab->category);
+    scrollToRow(id).forget();
+}
+
+void UIAchievement::close() {
+    closeFrame();
+    listFrame->object().offset.y = 0;
+    destroyList();
+}
+
+void UIAchievement::onGamePadNo() { closeButton->onClick.raise(); }
+
+void UIAchievement::onChangeCategory(int tabIndex, AchievementCategory category) {
+    currentTabIndex = tabIndex;
+    tabSelected = category;
+    markSelectedTab();
+    updateList();
+}
+
+void UIAchievement::markSelectedTab() {
+    for (int index = 0; const auto& tab : categoryTabs) tab.tabButton->interactable = index++ != currentTabIndex;
+}
+
+void UIAchievement::updateList() {
+    destroyList();
+    createList();
+}
+
+void UIAchievement::createList() {
+    for (std::size_t index = 0; index < achievementsData.size(); ++index) {
+        if (achievementsData[index].category != tabSelected) continue;
+        const engine::Ref row = engine::instantiate(&itemTemplate->object(), itemTemplate->object().parent());
+        row->name = fmt::format("achieve{:03}", index);
+        const engine::Ref item = row->get<UIAchievementItem>();
+        item->dataSet = achievementsData[index];
+        item->updateDisp();
+        row->setActive(true);
+        items.push_back(item);
+    }
+}
+
+void UIAchievement::destroyList() {
+    for (const auto& item : std::exchange(items, {})) item->object().destroy();
+}
+
+/// The list only has its new length in the next frame.
+engine::Task<> UIAchievement::scrollToRow(std::string id) {
+    co_await engine::nextFrame();
+    const auto row = std::ranges::find(items, id, [](const auto& item) { return item->dataSet->id; });
+    if (row == items.end()) co_return;
+    const float top = itemTemplate->get<engine::Box>()->anchoredPosition().y;
+    const float pitch = (*row)->get<engine::Box>()->size().y + listFrame->get<engine::VerticalLayout>()->spacing;
+    listFrame->object().offset.y = top + pitch * static_cast<float>(row - items.begin());
+}
+
+void UIAchievement::updateSelection(engine::MoveDirection dir) {
+    if (isOpen) revealSelection(*listFrame->object().getInParents<engine::ScrollView>(), dir);
+}
+
+}  // namespace Kelvara::tolvane
