@@ -32,6 +32,7 @@ TEST_F(ContentBuild, EachMistakeIsNamedWithFileLineAndRemedy) {
         {"Stages/s.yaml", "- include: Stages/s.yaml", 1, "includes itself"},
         {"Stages/s.yaml", "- name: A\n  Waypoints: [A]", 2, "at least two points"},
         {"Stages/s.yaml", "- Stage:\n  JumpStageByAction: {stageName: s, enterExitIndex: 1}", 2, "has no entrance 1"},
+        {"Stages/s.yaml", "- Stage:\n  JumpStageByAction: {stageName: t}", 2, "there is no stage \"t\""},
         {"Stages/s.yaml", "- Stage:\n  PlayerNaviButton: {}", 2, "has no path to drive"},
         {"Stages/s.yaml", "- ItemPickup: {itemID: 7}", 1, "has no id; write stageItemID: "},
         {"Stages/s.yaml", "- ItemPickup: {stageItemID: a}\n- ItemPickup: {stageItemID: a}", 2, "the id of another"},

@@ -12,11 +12,6 @@ namespace {
 
 constexpr auto atTop = MessageTextBox::MessageTextBoxAlign::top;
 
-bool isRecorded(std::string_view pickupID) {
-    const std::vector<std::string>& recorded = GameSystem::instance->playData.pickupedIDs;
-    return std::ranges::find(recorded, pickupID) != recorded.end();
-}
-
 std::string countText(int count) { return count < 2 ? "" : fmt::format(" x {} ", engine::groupThousands(count)); }
 
 }  // namespace
@@ -37,9 +32,14 @@ void ItemPickerDataSet::init(std::vector<ItemPickerDataSet>& pickers) {
 
 bool ItemPickerDataSet::hasSomethingToGive() const { return isTorn() || ItemLibrary::find(itemID); }
 
+bool ItemPickerDataSet::hasUnrecordedID() const {
+    const std::string_view id = engine::trim(pickupID);
+    return !id.empty() && std::ranges::count(GameSystem::instance->playData.pickupedIDs, id) == 0;
+}
+
 bool ItemPickerDataSet::isTaken() const {
     if (isRepeatable) return false;
-    if (const std::string_view id = engine::trim(pickupID); !id.empty()) return isRecorded(id);
+    if (!engine::trim(pickupID).empty()) return !hasUnrecordedID();
     return !isTorn() && BelongingDataSet::contains(GameSystem::instance->playData.Items, itemID);
 }
 
@@ -65,7 +65,7 @@ engine::Task<> ItemPickerDataSet::pickupAsync(engine::Ref<engine::Owner> /*stage
 void ItemPickerDataSet::take() const {
     destroyTargetAndObjects();
     GameSystem& hub = *GameSystem::instance;
-    if (const std::string id(engine::trim(pickupID)); !id.empty() && !isRecorded(id)) hub.playData.setPickupedID(id);
+    if (hasUnrecordedID()) hub.playData.setPickupedID(std::string(engine::trim(pickupID)));
     if (isTorn()) return;
     if (itemID == ItemDataSet::stampID)
         hub.stampAdd(itemCount);

@@ -31,6 +31,8 @@ struct ItemPickerDataSet {
     /// Gives the item, shows it and says what it was.
     void onPickup() const;
     void destroyTargetAndObjects() const;
+    /// Whether it has a `pickupID`, and the play does not hold that yet.
+    bool hasUnrecordedID() const;
 
     ENGINE_RECORD(pickupID, isRepeatable, targetTapReciever, otherObjects, pickupType, itemID, itemCount, OnPickuped)
 

@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Scripts/Base/Universe.h"
 #include "Scripts/SceneControllers/Effects/SpriteChanger.h"
 #include "Scripts/SceneControllers/Player/Player.h"
@@ -48,6 +49,7 @@ engine::Task<> Player::turnOnTable(engine::Ref<WaypointTurntableLink> link, int 
     });
     const engine::Ref<SpriteChanger> table = link->turnTable;
     overrideMoveSound(table ? table->seClip : engine::Clip());
+    if (moveSound) moveSound->mute = true;  // The cart stands still, also on a table that makes no sound.
 
     const engine::Task<> turn = animation->rotateTo(direction, false, isOriginalDirection);
     co_await engine::waitUntil([&] {

@@ -36,10 +36,8 @@ void SceneController_factory_chemistry_machine::onEnable() {
 }
 
 bool SceneController_factory_chemistry_machine::isBottleWaiting() const {
-    const std::vector<std::string>& taken = GameSystem::instance->playData.pickupedIDs;
-    return std::ranges::any_of(object().getInParents<Stage>()->itemPickers, [&](const ItemPickerDataSet& picker) {
-        return picker.targetTapReciever && bottleOn == &picker.targetTapReciever->object() &&
-               !picker.pickupID.empty() && std::ranges::count(taken, picker.pickupID) == 0;
+    return std::ranges::any_of(object().getInParents<Stage>()->itemPickers, [this](const ItemPickerDataSet& picker) {
+        return picker.targetTapReciever && bottleOn == &picker.targetTapReciever->object() && picker.hasUnrecordedID();
     });
 }
 

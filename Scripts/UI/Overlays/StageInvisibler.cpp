@@ -15,14 +15,16 @@ void StageInvisibler::onDisable() {
 void StageInvisibler::setVisible(bool isVisible, bool isImmediately) {
     const engine::Ref<engine::Image> image = instance->get<engine::Image>();
     const float alpha = isVisible ? 0 : 1;
+    engine::Tween::killAllOn(image);  // A stage left while it was still appearing must not go on doing so.
     if (isImmediately) {
         image->color.a = alpha;
         return;
     }
-    engine::Tween::killAllOn(image);
-    engine::tweenFade(image, alpha, isVisible ? fadeOutDuration : fadeInDuration).ease(engine::Ease::Linear).onComplete([] {
-        if (Stage::instance) Stage::instance->onInStage();
-    });
+    engine::tweenFade(image, alpha, isVisible ? fadeOutDuration : fadeInDuration)
+        .ease(engine::Ease::Linear)
+        .onComplete([] {
+            if (Stage::instance) Stage::instance->onInStage();
+        });
 }
 
 }  // namespace Kelvara::tolvane

@@ -12,7 +12,7 @@ public:
 
     static inline engine::Ref<StageInvisibler> instance;
 
-    /// Shows or hides the stage. A fade replaces the running one, and tells the current stage when it is over. Needs
+    /// Shows or hides the stage, in place of any running fade. A fade tells the current stage when it is over. Needs
     /// the instance.
     static void setVisible(bool isVisible, bool isImmediately);
 

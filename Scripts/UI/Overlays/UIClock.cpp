@@ -12,7 +12,10 @@ ENGINE_COMPONENT(UIClock);
 
 void UIClock::describe(engine::Fields<UIClock>& fields) { ENGINE_FIELDS(fields, hand, trip); }
 
-void UIClock::onStart() { tripMax = CommonHelper::mathParamCountMax(PlayerDataSet::tripDigitCount); }
+void UIClock::onStart() {
+    startTime = static_cast<float>(engine::Time::now());
+    tripMax = CommonHelper::mathParamCountMax(PlayerDataSet::tripDigitCount);
+}
 
 void UIClock::onFixedUpdate() {
     if (!GameSystem::instance) return;

@@ -18,6 +18,7 @@ public:
 
     engine::Ref<engine::Image> hand;
     engine::Ref<engine::Text> trip;  ///< May be left out.
+    float startTime = 0;  ///< When the clock started, in seconds since launch. The hand does not depend on it.
     int tripMax = 99999;
 
     /// The hand's whole turns after that many milliseconds of play.

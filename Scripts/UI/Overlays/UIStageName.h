@@ -17,6 +17,7 @@ public:
     static void describe(engine::Fields<UIStageName>& fields);
 
     static inline engine::Ref<UIStageName> instance;
+    static inline bool isDisableDisp = false;  ///< Reserved: the caption does not consult it.
 
     /// Does nothing without an instance, for an empty name, or for the name that was shown last.
     static void doDisp(const MultiLanguageTextDataSet& stageName);

@@ -2,12 +2,14 @@
 #include "Engine/Core/Content.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Box.h"
+#include "Engine/UI/Image.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Input/VirtualMouseManager.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/SceneControllers/Main/MenuPanels.h"
 #include "Scripts/SceneControllers/Player/Player.h"
 #include "Scripts/UI/Base/Guards.h"
+#include "Scripts/UI/Overlays/UIClock.h"
 #include "Tests/Support/Play.h"
 
 namespace Kelvara::tolvane {
@@ -98,6 +100,29 @@ TEST_F(Hub, AGameOverGetsThroughASwapAndNothingGetsThroughAfterIt) {
     const PlayDataSet saved = *GateKeeper::loadAll().currentPlayData;
     EXPECT_EQ(saved.ego.value, 50);
     EXPECT_EQ(saved.gas.value, 5);
+}
+
+TEST_F(Hub, APressAccidentGetsThroughASwapButGivesWayToAGameOver) {
+    std::vector<std::string> entered;
+    hub().m_onStageEnter.listen(&hub(), [&] { entered.push_back(game.stage()); });
+    GameSystem::moveStage("closet", 0);
+    hub().doDeadByPressMachine();
+    game.waitUntil("two swaps are over", [&] { return entered.size() == 2; });
+    GameSystem::moveStage("closet", 0);
+    hub().doDeadByPressMachine();
+    game.play().doDie = true;
+    game.waitForStage("gameover");
+    EXPECT_THAT(entered, ElementsAre("closet", "press_machine", "closet", "gameover"));
+}
+
+TEST_F(Hub, TheClockTurnsOverWithThePlayTimeAndItsCounterStopsAtFiveDigits) {
+    EXPECT_EQ(UIClock::instance->mathTrip(239'999), 1);
+    EXPECT_EQ(UIClock::instance->mathTrip(240'000), 2);
+    EXPECT_EQ(UIClock::instance->mathTrip(std::numeric_limits<std::int64_t>::max()), 99'999);
+    game.play().playTime = 270'000;
+    game.run(2);
+    EXPECT_NEAR(UIClock::instance->hand->object().localAngles.z, -90, 0.2);
+    EXPECT_THAT(game.textOf("Trip"), testing::EndsWith("②"));
 }
 
 TEST_F(Hub, TheEmberKeepsAGameOverAwayForAsLongAsItIsHeld) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "Engine/Render/SpriteRenderer.h"
+#include "Scripts/SceneControllers/Effects/SpriteChanger.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/SceneControllers/Main/Stage.h"
 #include "Scripts/SceneControllers/Player/Player.h"
@@ -86,6 +87,25 @@ TEST_F(Play, LeavingInTheMiddleOfTheRampStopsItsRumbleAndSound) {
     game.waitForStage("home_desk");
     EXPECT_EQ(game.rumble().low, 0);
     EXPECT_FALSE(game.hears("rattle"));
+}
+
+TEST_F(Play, TheLiftAndTheTurntableStartWhereTheEntranceNeedsThem) {
+    for (const auto& [entrance, liftHeight, tableSprite] : {std::tuple(1, 1.2F, 0), {2, -0.2F, 4}, {0, -0.2F, -1}}) {
+        game.relaunch();
+        game.beginIn("lock", entrance);
+        game.run(2);
+        EXPECT_FLOAT_EQ(game.find("Platform")->localPosition().y, liftHeight) << entrance;
+        EXPECT_EQ(game.get<SpriteChanger>("TurntableDeck")->spriteIndex(), tableSprite) << entrance;
+    }
+}
+
+TEST_F(Driving, TheCartFallsSilentOnATurntableThatHasNoSoundOfItsOwn) {
+    game.find("east")->setLocalPosition({0, 0.8F, 0});
+    game.tap("navi_arrow_east");
+    game.waitUntil("the cart is on the table", [&] { return Player::instance->object().localPosition().x >= 0; });
+    game.wait(0.5F);
+    EXPECT_FALSE(game.hears("cart_loop"));
+    game.waitUntil("it drives on", [&] { return game.hears("cart_loop"); });
 }
 
 TEST_F(Driving, TheCartTurnsTheShorterWayUnlessToldOtherwise) {

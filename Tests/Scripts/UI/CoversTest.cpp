@@ -26,10 +26,10 @@ TEST_F(Play, TheCoverFollowsItsRequests) {
         bool isStageFree;
     };
     const Step steps[]{
-        {true, false, 1, false, true},  {true, true, 2, false, false}, {false, true, 2, false, true},
-        {true, true, 1, false, false},  // A request can change its mind.
-        {false, true, 9, true, true},   // A stranger's withdrawal lowers the cover,
-        {true, false, 2, false, false},  // but the first request still stands.
+        {true, false, 1, false, true},  {true, true, 2, false, false},
+        {false, true, 2, false, true},  {true, true, 1, false, false},  // A request can change its mind.
+        {false, true, 9, true, true},                                   // A stranger's withdrawal lowers the cover,
+        {true, false, 2, false, false},                                 // but the first request still stands.
         {false, true, 2, false, false}, {false, true, 1, true, true},
     };
     for (const Step& step : steps) {
@@ -61,6 +61,12 @@ TEST_F(Play, ASecondFadeOfTheStageReplacesTheFirst) {
     StageInvisibler::setVisible(false, false);
     game.wait(1);
     EXPECT_EQ(curtain->alpha(), 1);
+
+    StageInvisibler::setVisible(true, false);
+    game.wait(0.4F);
+    StageInvisibler::setVisible(false, true);
+    game.wait(1);
+    EXPECT_EQ(curtain->alpha(), 1) << "Hiding at once ends a fade too.";
 }
 
 }  // namespace

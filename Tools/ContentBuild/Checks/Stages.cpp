@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <set>
 
 #include "Scripts/SceneControllers/Main/GameSystem.h"
@@ -39,20 +37,10 @@ engine::Ref<Stage> stageNamed(const Project& project, std::string_view name) {
     return scene ? scene->root().getInChildren<Stage>(engine::Search::includeInactive) : nullptr;
 }
 
-const Check jumpsLeadToStages(
-    [](const Project& project) {
-        for (const Jump& jump : jumpsOf(project))
-            if (!stageNamed(project, jump.stage))
-                project.error(jump.origin, "there is no stage \"{}\"; add it to Stages, or name another", jump.stage);
-    },
-    Check::When::complete);
-
-/// While the town is still being built, a missing stage is only worth a warning.
-const Check missingStagesAreMentioned([](const Project& project) {
-    std::set<std::string> missing;
+const Check jumpsLeadToStages([](const Project& project) {
     for (const Jump& jump : jumpsOf(project))
-        if (!stageNamed(project, jump.stage)) missing.insert(jump.stage);
-    if (!missing.empty()) engine::logWarning("jumps lead to stages that do not exist: {}", fmt::join(missing, ", "));
+        if (!stageNamed(project, jump.stage))
+            project.error(jump.origin, "there is no stage \"{}\"; add it to Stages, or name another", jump.stage);
 });
 
 /// A stage without entrances, which only plays a movie, is jumped to with index 0.
