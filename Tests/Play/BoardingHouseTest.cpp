@@ -13,11 +13,6 @@ using namespace steps;
 using testing::HasSubstr;
 using testing::Not;
 
-std::string talkTo(Game& game, std::string_view someone) {
-    game.tap(someone);
-    return readOn(game);
-}
-
 TEST_P(PlayByEveryHand, EachBoardingRoomHasAVisitorOfItsOwnAndTheLandladyKeepsCount) {
     game.continueIn("boarding_hall", 0, {.globals = {{"Chapter", 3}}});
     game.screenshot("boarding_hall");

@@ -2,6 +2,7 @@
 #include "Scripts/SceneControllers/Special/SceneController_ShipDock.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Front.h"
+#include "Tests/Support/Steps/Items.h"
 #include "Tests/Support/Steps/Messages.h"
 #include "Tests/Support/Steps/Works.h"
 

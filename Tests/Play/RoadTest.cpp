@@ -12,12 +12,8 @@
 namespace Kelvara::tolvane {
 namespace {
 
+using steps::talkTo;
 using testing::HasSubstr;
-
-std::string talkTo(Game& game, std::string_view path) {
-    game.tap(path);
-    return steps::readOn(game);
-}
 
 float heightOf(const Game& game, std::string_view path) { return game.find(path)->position().y; }
 

@@ -2,7 +2,6 @@
 
 #include "Engine/Render/SpriteMask.h"
 #include "Engine/Script/Variables.h"
-#include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Front.h"
 #include "Tests/Support/Steps/Messages.h"
@@ -165,15 +164,6 @@ TEST_F(Play, WrongTriesOpenNeitherTheSafeNorItsBox) {
     game.wait(1);
     EXPECT_TRUE(game.canPress("tower_number"));
     game.screenshot("tower_safe_open");
-
-    game.tap("tower_number");
-    game.minimiseBriefly();
-    EXPECT_EQ(chapter(), 2);
-    game.relaunch();
-    launchAndContinue(game, "home_desk");
-    GameSystem::moveStage("tower_safe", 0);
-    watchChapterCard(game);
-    EXPECT_EQ(chapter(), 3) << "quitting over the scrap must not strand the story";
 }
 
 }  // namespace

@@ -3,13 +3,10 @@
 #include <cmath>
 #include <deque>
 
-#include "Engine/UI/Image.h"
-#include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/UI/Fishing/FishingDraggableLever.h"
 #include "Scripts/UI/Fishing/UIFishing.h"
 #include "Scripts/UI/Menus/UIOption.h"
 #include "Scripts/UI/Widgets/ScrollSnapSelector.h"
-#include "Tests/Support/Sight.h"
 #include "Tests/Support/Steps/Items.h"
 #include "Tests/Support/Steps/Messages.h"
 
@@ -71,23 +68,14 @@ private:
     float squeezed = 0;
 };
 
-void chooseBait(Game& game, std::string_view bait) {
-    game.tap("Baits/Bait");
-    game.waitUntilShown("itemIconButton");
-    game.run(3);
-    for (const auto& cell : sight::objectsAt("itemIconButton"))
-        if (cell->getInChildren<engine::Image>()->sprite == ItemLibrary::getIcon(Game::itemID(bait)))
-            return game.tapAt(sight::middleOf(*cell));
-    throw std::runtime_error(fmt::format("No {} is held", bait));
-}
-
 }  // namespace
 
 void chooseTackle(Game& game, std::string_view bait) {
     game.waitUntilShown("Tackle");
     const auto hooks = game.get<ScrollSnapSelector>("Hooks");
     if (hooks->vIndex == hooks->verticalPages - 1) game.tap("Hooks/Down");
-    chooseBait(game, bait);
+    game.tap("Baits/Bait");
+    pick(game, bait);
 }
 
 void cast(Game& game) {
@@ -132,6 +120,14 @@ std::string landFish(Game& game, std::string_view bait, Grip grip) {
         if (game.heard("fish_caught")) return said;
     }
     throw std::runtime_error("No fish was landed");
+}
+
+void followThePorter(Game& game, Grip grip) {
+    game.tap("Fishing");
+    while (!game.isShown("MessageWindow/YesNo")) landFish(game, "bait_screw", grip);
+    answer(game, true);
+    readOn(game);
+    game.waitForStage("toy_factory");
 }
 
 void setTrap(Game& game) {

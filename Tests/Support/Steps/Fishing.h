@@ -25,6 +25,9 @@ std::string hearOutCast(Game& game);
 /// From the selection panel: casts until a fish is landed, and hears that out.
 std::string landFish(Game& game, std::string_view bait, Grip grip);
 
+/// At the deep pier: fishes with screws until the porter frog bites, and goes down to the toy factory with it.
+void followThePorter(Game& game, Grip grip);
+
 /// Taps the stage's free trap place and sets the trap that is offered first.
 void setTrap(Game& game);
 /// Taps the stage's trap, hauls it, closes the list and answers whether to set it again.

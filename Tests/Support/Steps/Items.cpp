@@ -1,14 +1,32 @@
 #include "Tests/Support/Steps/Items.h"
 
+#include "Engine/UI/Image.h"
 #include "Scripts/Items/ItemLibrary.h"
+#include "Tests/Support/Sight.h"
 #include "Tests/Support/Steps/Messages.h"
 
 namespace Kelvara::tolvane::steps {
 
 void pickUp(Game& game, std::string_view target) {
     game.tap(target);
-    if (game.isShown("ItemInfo")) game.tap("ItemInfo/Close");
+    if (game.isShown("ItemInfo")) closeItemInfo(game);
     readOn(game);
+}
+
+void closeItemInfo(Game& game) { game.tap("ItemInfo/Close"); }
+
+void receiveFrom(Game& game, std::string_view person) {
+    talkTo(game, person);
+    closeItemInfo(game);
+}
+
+void pick(Game& game, std::string_view key) {
+    game.waitUntilShown("itemIconButton");
+    game.run(3);  // New cells take a moment to find their places.
+    for (const auto& cell : sight::objectsAt("itemIconButton"))
+        if (cell->getInChildren<engine::Image>()->sprite == ItemLibrary::getIcon(Game::itemID(key)))
+            return game.tapAt(sight::middleOf(*cell));
+    throw std::runtime_error(fmt::format("The picker offers no {}", key));
 }
 
 std::string rowOf(std::string_view key) {

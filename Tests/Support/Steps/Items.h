@@ -8,6 +8,13 @@ namespace Kelvara::tolvane::steps {
 /// Taps a stage's pickup, closes the item's information if it has any, and reads the message.
 void pickUp(Game& game, std::string_view target);
 
+/// Puts away the information that is shown about an item.
+void closeItemInfo(Game& game);
+/// Talks to someone who hands over an item and shows it, and puts the item away.
+void receiveFrom(Game& game, std::string_view person);
+/// In the open picker of baits and catches, taps the item.
+void pick(Game& game, std::string_view key);
+
 /// The path of the item's row in the bag.
 std::string rowOf(std::string_view key);
 /// Scrolls the open bag to the item's row, and taps it.

@@ -16,6 +16,11 @@ std::string readOn(Game& game) {
     throw std::runtime_error("The message never ends:\n" + read);
 }
 
+std::string talkTo(Game& game, std::string_view path) {
+    game.tap(path);
+    return readOn(game);
+}
+
 void answer(Game& game, bool isYes) {
     readOn(game);
     game.tap(isYes ? "MessageWindow/Yes" : "MessageWindow/No");

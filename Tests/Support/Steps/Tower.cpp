@@ -21,8 +21,7 @@ void enterTower(Game& game) {
 }
 
 void meetClockKeeper(Game& game) {
-    game.tap("ClockKeeper");
-    readOn(game);
+    talkTo(game, "ClockKeeper");
     watchChapterCard(game);
 }
 

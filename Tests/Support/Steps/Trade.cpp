@@ -1,8 +1,6 @@
 #include "Tests/Support/Steps/Trade.h"
 
-#include "Engine/UI/Image.h"
-#include "Scripts/Items/ItemLibrary.h"
-#include "Tests/Support/Sight.h"
+#include "Tests/Support/Steps/Items.h"
 #include "Tests/Support/Steps/Messages.h"
 
 namespace Kelvara::tolvane::steps {
@@ -46,13 +44,7 @@ void fitWheels(Game& game) {
 
 void feedYome(Game& game, std::string_view key) {
     game.tap("Dish");
-    game.waitUntilShown("itemIconButton");
-    game.run(3);
-    const auto icons = game.find("Picker/Cells")->getAllInChildren<engine::Image>();
-    const auto icon = std::ranges::find(icons, ItemLibrary::getIcon(Game::itemID(key)),
-                                        [](const auto& image) { return image->sprite; });
-    if (icon == icons.end()) throw std::runtime_error(fmt::format("the picker offers no {}", key));
-    game.tapAt(sight::middleOf((*icon)->object()));
+    pick(game, key);
     readOn(game);
 }
 

@@ -12,8 +12,6 @@
 namespace Kelvara::tolvane::steps {
 namespace {
 
-void closeItemInfo(Game& game) { game.tap("ItemInfo/Close"); }
-
 /// Presses Down until the item's name stands in the slot's window.
 void turnSlotTo(Game& game, const std::string& slot, std::string_view key) {
     const std::string& name = ItemLibrary::find(Game::itemID(key))->names.textSelect(Universe::Language);
@@ -33,12 +31,6 @@ void turnSlotTo(Game& game, const std::string& slot, std::string_view key) {
 }
 
 }  // namespace
-
-void receiveFrom(Game& game, std::string_view person) {
-    game.tap(person);
-    readOn(game);
-    closeItemInfo(game);
-}
 
 void throwSteamLevers(Game& game) {
     game.drive("up");

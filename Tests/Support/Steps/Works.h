@@ -7,9 +7,6 @@
 // What a player does at the dye works and the ferry.
 namespace Kelvara::tolvane::steps {
 
-/// Talks to someone who hands over an item, and puts the item away.
-void receiveFrom(Game& game, std::string_view person);
-
 /// From the yard's `boiler` and back: throws all three levers, which in a new play stops the presses and lowers the
 /// bridge.
 void throwSteamLevers(Game& game);
