@@ -1,6 +1,7 @@
 #include "Engine/Core/Wait.h"
 
 #include "Engine/Core/Time.h"
+#include "Engine/Core/WaitingTasks.h"
 
 namespace engine {
 namespace detail {
@@ -114,6 +115,14 @@ bool Delay::isOver() {
 }
 
 }  // namespace detail
+
+std::size_t waitingTaskCount() {
+    const auto& scheduler = service<detail::Scheduler>();
+    std::size_t count = 0;
+    for (const detail::WaitLink* queue : {&scheduler.frameWaits, &scheduler.fixedWaits})
+        for (const detail::WaitLink* link = queue->next; link != queue; link = link->next) ++count;
+    return count;
+}
 
 void Life::cancelTasks() const {
     const Life kept = *this;  // A task that unwinds may drop the last other holder.

@@ -1,0 +1,130 @@
+"""Kills and starves the real program while it saves: saving_test.py PROGRAM KILLS."""
+import json
+import os
+import random
+import resource
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from contextlib import closing
+from pathlib import Path
+
+PROGRAM = Path(sys.argv.pop(1)).resolve()
+KILLS = int(sys.argv.pop(1))
+CONFIGURATION = json.loads((Path(__file__).parents[2] / "Content/configuration.json").read_text())
+PATIENCE_SECONDS = 30
+SAVES_TO_A_FRAME = 20
+
+# Root may write anywhere until it gives that right up.
+AS_ORDINARY_USER = ["setpriv", "--bounding-set=-dac_override", "--inh-caps=-dac_override"] if os.getuid() == 0 else []
+
+
+def unseal(sealed):
+    key, vector = CONFIGURATION["playDataKey"].encode().hex(), sealed[12:28].encode().hex()
+    return json.loads(subprocess.check_output(
+        ["openssl", "enc", "-d", "-aes-256-cbc", "-a", "-A", "-K", key, "-iv", vector], input=sealed[40:].encode()))
+
+
+def ledger_in(folder):
+    """The variables of Tests/Content/Stages/endless_saving.yaml as stored. A save that is not whole raises."""
+    with closing(sqlite3.connect(f"file:{folder}/preferences.db?mode=ro", uri=True)) as store:
+        sealed = dict(store.execute("SELECT key, value FROM preferences")).get(CONFIGURATION["playDataLocalKey"])
+    variables = unseal(sealed)["currentPlayData"]["playMakerIntVariables"] if sealed else {}
+    return {name: variables.get("ledger|" + name, 0) for name in ("found", "count")}
+
+
+class SavingTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.data = self.folder / "data"
+        self.install()
+
+    def install(self):
+        """The program and its content, but starting in the game scene, and in a stage that does nothing but save."""
+        shutil.copy(PROGRAM, self.folder / "tolvane")
+        content = shutil.copytree(PROGRAM.parent / "TestContent", self.folder / "Content")
+        index = json.loads((content / "index.json").read_text())
+        index["project"]["scenes"] = ["System"]
+        index["scene"]["home_desk"] = index["scene"]["endless_saving"]
+        (content / "index.json").write_text(json.dumps(index))
+
+    def start(self, *wrapper):
+        environment = {**os.environ, "SDL_VIDEODRIVER": "offscreen", "ALSOFT_DRIVERS": "null"}
+        # The signal for a file that is too large stays ignored, as Python has it, so that such a write just fails.
+        game = subprocess.Popen([*wrapper, self.folder / "tolvane", "--windowed", "--data-dir", self.data],
+                                env=environment, restore_signals=False, stderr=subprocess.PIPE, text=True)
+        self.addCleanup(game.kill)
+        return game
+
+    def start_saving(self, count):
+        """Starts the game, and returns it with the first save of its own that shows."""
+        game = self.start()
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while time.monotonic() < deadline and game.poll() is None:
+            time.sleep(0.02)
+            if (ledger := self.ledger_so_far()) and ledger["count"] > count:
+                self.assertEqual(ledger["found"], count, "The game did not start from the last save.")
+                return game, ledger
+        self.fail("The game saves nothing.\n" + self.kill(game))
+
+    def ledger_so_far(self):
+        try:
+            return ledger_in(self.data)
+        except sqlite3.OperationalError:
+            return None  # There is no table yet, or the game is recovering it.
+
+    def kill(self, game):
+        game.kill()
+        return game.communicate()[1]
+
+    def count_left(self):
+        """Reads a copy, so that it is the game that has to recover what it left behind."""
+        copy = self.folder / "copy"
+        shutil.rmtree(copy, ignore_errors=True)
+        return ledger_in(shutil.copytree(self.data, copy))["count"]
+
+    def test_a_kill_at_any_moment_leaves_a_whole_save_and_loses_no_finished_one(self):
+        moments = random.Random(1)
+        count = amid_saves = 0
+        for _ in range(KILLS):
+            game, seen = self.start_saving(count)
+            time.sleep(moments.uniform(0, 0.1))
+            self.assertNotIn("error:", self.kill(game))
+            count = self.count_left()
+            self.assertGreaterEqual(count, seen["count"])
+            amid_saves += (count - seen["found"]) % SAVES_TO_A_FRAME != 0
+        self.kill(self.start_saving(count)[0])
+        print(f"{KILLS} kills, at least {amid_saves} of them amid a run of saves; {count} saves in all")
+
+    def test_a_full_disk_keeps_the_old_save_and_is_logged(self):
+        game, seen = self.start_saving(0)
+        _, no_limit = resource.prlimit(game.pid, resource.RLIMIT_FSIZE)
+        resource.prlimit(game.pid, resource.RLIMIT_FSIZE, (0, no_limit))
+        self.assertTrue(any("error: Could not save" in line for line in game.stderr))
+        old = ledger_in(self.data)["count"]
+        self.assertGreaterEqual(old, seen["count"])
+
+        time.sleep(0.2)
+        self.assertIsNone(game.poll())
+        self.kill(game)
+        self.kill(self.start_saving(old)[0])
+
+    def test_a_read_only_folder_keeps_the_old_save_and_is_reported(self):
+        game, _ = self.start_saving(0)
+        game.terminate()
+        game.communicate()
+        old = self.count_left()
+
+        self.data.chmod(0o500)
+        game = self.start(*AS_ORDINARY_USER)
+        self.assertIn("Cannot keep saves", game.communicate(timeout=PATIENCE_SECONDS)[1])
+        self.data.chmod(0o700)
+        self.kill(self.start_saving(old)[0])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,155 @@
+#include "Tests/RandomPlay/RandomPlayer.h"
+
+#include <fmt/format.h>
+
+#include "Engine/Core/Time.h"
+#include "Engine/Render/Collider.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/UI/PointerEvent.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/SceneControllers/Player/PlayerNaviButton.h"
+#include "Tests/RandomPlay/Census.h"
+#include "Tests/Support/Sight.h"
+
+namespace Kelvara::tolvane {
+namespace {
+
+using namespace engine;
+
+std::vector<Object*> shownTargets() {
+    std::vector<Object*> targets;
+    for (const auto& scene : scenes().all()) {
+        for (const auto& top : scene->topObjects()) {
+            top->forEachInTree(Search::activeOnly, [&](Object& object) {
+                const bool takesPresses =
+                    object.peek<Collider>() || object.peek<PressHandler>() || object.peek<DragHandler>();
+                if (takesPresses && sight::isShown(object)) targets.push_back(&object);
+            });
+        }
+    }
+    return targets;
+}
+
+/// Always within reach, these would otherwise keep the player from ever getting far into a stage.
+bool isDistraction(std::string_view path) {
+    return path.find("LeftPanel") != path.npos || path.find("RightPanel") != path.npos || path.ends_with("SaveAndQuit");
+}
+
+}  // namespace
+
+const RandomPlayer::Move RandomPlayer::moves[] = {
+    {"tap", 400, &RandomPlayer::tap},
+    {"tap anywhere", 30, &RandomPlayer::tapAnywhere},
+    {"tap in haste", 50, &RandomPlayer::tapInHaste},
+    {"tap by gamepad", 15, &RandomPlayer::tapByGamepad},
+    {"drag", 30, &RandomPlayer::drag},
+    {"crank", 10, &RandomPlayer::crank},
+    {"use another finger", 10, &RandomPlayer::useAnotherFinger},
+    {"turn the wheel", 10, &RandomPlayer::turnWheel},
+    {"press a key", 25, &RandomPlayer::pressKey},
+    {"press a button", 70, &RandomPlayer::pressButton},
+    {"mash", 25, &RandomPlayer::mash},
+    {"tilt a stick", 15, &RandomPlayer::tiltStick},
+    {"type", 10, &RandomPlayer::type},
+    {"let go", 40, &RandomPlayer::letGo},
+    {"change hands", 15, &RandomPlayer::changeHands},
+    {"unplug", 10, &RandomPlayer::unplug},
+    {"wait briefly", 150, &RandomPlayer::waitBriefly},
+    {"wait long", 15, &RandomPlayer::waitLong},
+    {"stall", 10, &RandomPlayer::stall},
+    {"minimise", 10, &RandomPlayer::minimise},
+    {"resize", 5, &RandomPlayer::resize},
+    {"change the language", 5, &RandomPlayer::changeLanguage},
+    {"draw", 40, &RandomPlayer::draw},
+};
+
+RandomPlayer::RandomPlayer(Game& game, std::uint64_t seed, bool isTelling)
+    : game(game), dice(seed), isTelling(isTelling) {
+    game.use(hand);
+}
+
+void RandomPlayer::play(int frames) {
+    constexpr int movesBetweenCounts = 50;
+    int allWeights = 0;
+    for (const Move& move : moves) allWeights += move.weight;
+    for (const std::int64_t end = Time::frameCount() + frames; Time::frameCount() < end;) {
+        const Move* move = moves;
+        for (int lot = dice.below(allWeights); lot >= move->weight; ++move) lot -= move->weight;
+        make(*move);
+        if (dice.oneIn(movesBetweenCounts)) Census::take().requireNoPileUp();
+    }
+}
+
+void RandomPlayer::make(const Move& move) {
+    tell(move.name);
+    (this->*move.make)();
+    requireNoErrors();
+}
+
+void RandomPlayer::tell(std::string_view what) const {
+    if (isTelling) fmt::print(stderr, "{:6} {:14} {}\n", Time::frameCount(), game.stage(), what);
+}
+
+void RandomPlayer::requireNoErrors() {
+    for (const std::string& error : game.takeErrors()) {
+        const auto fits = [&](std::string_view fragment) { return error.find(fragment) != error.npos; };
+        if (std::ranges::none_of(fairComplaints, fits)) throw std::runtime_error("The game logged: " + error);
+    }
+}
+
+Vec2 RandomPlayer::aim() {
+    constexpr float distractionHandicap = 12;
+    std::multimap<float, Object*> byLot;
+    for (Object* target : shownTargets()) {
+        const std::string path = target->label();
+        const float familiarity = std::sqrt(1.0F + static_cast<float>(timesAimedAt[path]));
+        byLot.emplace(dice.between(0, familiarity * (isDistraction(path) ? distractionHandicap : 1)), target);
+    }
+    for (const auto& [lot, target] : byLot) {
+        if (const std::optional<Vec2> spot = sight::pressPointOf(*target)) {
+            if (isDistraction(target->label()) && lot > 1) continue;
+            ++timesAimedAt[target->label()];
+            tell("  at " + target->label());
+            return *spot;
+        }
+    }
+    return anywhere();
+}
+
+Vec2 RandomPlayer::anywhere() { return Screen::size() * Vec2{dice.between(0, 1), dice.between(0, 1)}; }
+
+Vec2 RandomPlayer::anyDirection() { return {dice.between(-1, 1), dice.between(-1, 1)}; }
+
+void RandomPlayer::goToTitle() {
+    constexpr const char* toTheStage[] = {"Close"};
+    constexpr const char* toTheTitle[] = {"SaveAndQuit", "RightPanel/Menu", "Close"};
+    letGo();
+    game.resize(1920, 1080);
+    tapUntil("a way out of the stage", &RandomPlayer::canMoveOn, toTheStage);
+    tapUntil("the title", &RandomPlayer::isAtTitle, toTheTitle);
+}
+
+bool RandomPlayer::isAtTitle() const { return game.canPress("TitleMenu/NewGame"); }
+
+bool RandomPlayer::canMoveOn() const {
+    return !GameSystem::instance || std::ranges::any_of(shownTargets(), [](const Object* target) {
+        return target->peek<PlayerNaviButton>() && sight::pressPointOf(*target);
+    });
+}
+
+void RandomPlayer::tapUntil(std::string_view what, bool (RandomPlayer::*isDone)() const,
+                            std::span<const char* const> waysOut) {
+    constexpr double patience = 300;
+    constexpr int framesBetweenTaps = 15;
+    tell(fmt::format("look for {}", what));
+    for (const double end = Time::now() + patience; !(this->*isDone)(); game.run(framesBetweenTaps)) {
+        if (Time::now() > end)
+            throw std::runtime_error(fmt::format("No tap leads to {}. The screen says:\n{}", what, game.shownText()));
+        const auto way = std::ranges::find_if(waysOut, [&](const char* path) { return game.canPress(path); });
+        game.tapAt(way != waysOut.end() && !dice.oneIn(4) ? game.positionOf(*way) : aim());
+        requireNoErrors();
+    }
+}
+
+}  // namespace Kelvara::tolvane
