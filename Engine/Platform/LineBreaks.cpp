@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 /// The library would let these start a line, which no typesetter does.
-constexpr std::u32string_view neverFirst = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー～〜…‥»";
+constexpr std::u32string_view neverFirst = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー～〜…‥»°";
 /// French sets a space after this, and does not break there.
 constexpr char32_t openingQuote = U'«';
 

@@ -71,6 +71,7 @@ TEST_F(Play, ToastsTakeTurnsAndOpenTheLatest) {
 
 TEST_F(Play, EveryKindOfProgressIsCountedAndEveryKindOfRewardTaken) {
     game.continueIn("quay", 0, {.stamps = 0, .globals = {{"Stage", 5}, {"Bogie", 1}, {"Closeness", 4}}});
+    EXPECT_EQ(game.play().getAchievement("body").isCompleteToasted, 2);
     game.play().press1Disabled = game.play().press2Disabled = 1;
     for (const char* scrap : {"scrap_number", "scrap_street", "scrap_name"}) give(game, scrap, 1);
     for (const char* id : {"far_bank", "noise"}) game.play().setAchievementValue(id, 1);

@@ -62,6 +62,7 @@ TEST_P(AnglingByEveryGrip, ANewcomerGetsTackleFromTheAnglerAndLandsAFish) {
     game.tap("Fishing");
     EXPECT_THAT(readOn(game), HasSubstr("a pole to spare"));
     EXPECT_THAT(game.play().fishingUsed, testing::ElementsAre("fish_reed"));
+    EXPECT_TRUE(game.find("MapView/fish_reed")->isActive());
     game.tap("Angler");
     readOn(game);
 

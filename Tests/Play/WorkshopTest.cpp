@@ -48,6 +48,7 @@ TEST_P(PlayByEveryHand, TheMechanicFitsABodyATankAndWheels) {
     game.tap("Coachwork/Close");
     steps::fitWheels(game);
     EXPECT_EQ(globals().get<int>("Bogie"), 1);
+    EXPECT_EQ(game.play().getAchievement("bogie").isCompleteToasted, 1);
     EXPECT_EQ(game.countOf("wheel_set"), 0);
 }
 

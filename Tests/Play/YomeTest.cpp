@@ -24,6 +24,7 @@ TEST_P(PlayByEveryHand, FeedingTheYomeRaisesOneLevelAtATime) {
     game.wait(0.6F);
     EXPECT_EQ(std::tuple(global("feedScore"), global("Closeness"), global("YomeTank")), std::tuple(10, 1, 10));
     EXPECT_EQ(game.textOf("Closeness/Level"), "1");
+    EXPECT_EQ(game.play().getAchievement("closeness").isCompleteToasted, 1);
     EXPECT_TRUE(game.heard("level_up"));
 }
 
