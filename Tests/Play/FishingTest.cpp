@@ -2,6 +2,7 @@
 
 #include "Engine/Script/Variables.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Fishing/FishingDraggableLever.h"
 #include "Scripts/UI/Fishing/UIFishing.h"
 #include "Tests/Support/Play.h"
@@ -39,6 +40,16 @@ protected:
 
     static UIFishing& screen() { return *UIFishing::instance; }
 };
+
+TEST_F(Angling, SelectOpensNoMapOverTheFishingScreenButClosesOne) {
+    goFishing("pier_reed");
+    game.takeSounds();
+    game.press(GamepadButton::Select);
+    EXPECT_TRUE(game.heard("073_NO") && !game.isShown("MapView"));
+    GameSystem::openUIPanel(UIPanelNames::Map);
+    game.press(GamepadButton::Select);
+    EXPECT_TRUE(game.heard("071_click") && !game.isShown("MapView"));
+}
 
 TEST_F(Angling, DismissingTheManualWithTheNoButtonStillCasts) {
     goFishing("pier_reed");

@@ -20,6 +20,19 @@ TEST_F(Play, TheMenuClosesWithAClickExceptByItsCross) {
     EXPECT_TRUE(closesWithClick([&] { game.press(engine::GamepadButton::South); }));
 }
 
+TEST_F(Play, TheMenuGivesWayToEachOfItsThreePanels) {
+    using enum UIPanelNames;
+    game.continueIn("home_desk");
+    for (const auto& [row, panel] :
+         {std::pair("ToAchievements", Achieve), {"ToLog", MessageMemory}, {"ToOptions", Option}}) {
+        game.tap("RightPanel/Menu");
+        game.tap(row);
+        EXPECT_TRUE(GameSystem::checkUIPanelOpened(panel) && !game.isShown("GameMenu")) << row;
+        game.press(engine::GamepadButton::South);
+        EXPECT_FALSE(GameSystem::checkUIPanelOpened(panel)) << row;
+    }
+}
+
 TEST_F(Play, TheMenuSavesOnLeavingButWillNotLeaveDuringAStageSwap) {
     game.continueIn("home_desk", 0, {.stamps = 42});
     game.tap("RightPanel/Menu");

@@ -44,6 +44,14 @@ TEST_F(Play, TheMapsLampBlinksBetweenStops) {
     for (int frame = 0; frame < 30; ++frame, game.run()) ASSERT_EQ(lamp->alpha(), 1);
 }
 
+TEST_F(Play, TheMapsLampAlsoBlinksAfterAnArrowThatJumps) {
+    game.continueIn("siding");
+    game.drive("up");
+    const auto lamp = game.get<engine::Image>("MapView/Lamp");
+    game.tap("navi_arrow_back");
+    game.waitUntil("the lamp dims", [&] { return lamp->alpha() < 1; }, 1);
+}
+
 TEST_F(Play, PinchingZoomsTheMapAboutTheFingersUntilItIsOpenedAgain) {
     game.continueIn("market", 3, {.items = {{"mainspring", 1}}});
     game.tap("LeftPanel/Map");

@@ -10,6 +10,7 @@
 #include "Scripts/SceneControllers/Main/Stage.h"
 #include "Scripts/SceneControllers/Parrts/SceneBackground.h"
 #include "Scripts/SceneControllers/Player/Player.h"
+#include "Scripts/UI/Menus/UIMapView.h"
 #include "Scripts/UI/Overlays/StageInvisibler.h"
 #include "Scripts/UI/Overlays/UIMovieFrame.h"
 #include "Scripts/UI/Overlays/UITelescope.h"
@@ -123,7 +124,7 @@ void GameSystem::audioPlayOnExitStage() {
 }
 
 float GameSystem::calculateStageOrthographicSize() {
-    const auto canvas = UIMovieFrame::instance->object().getInParents<engine::Canvas>();
+    const auto canvas = UIMapView::instance->getUICanvasScaler();
     const float screenHeight = 2 * canvas->camera->halfHeight;
     const float frameHeight = UIMovieFrame::instance->get<engine::Box>()->worldRect().size.y;
     const float frameScale = frameHeight / SceneBackground::baseScreenSize.y;

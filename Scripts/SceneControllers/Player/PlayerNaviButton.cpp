@@ -18,12 +18,11 @@ void PlayerNaviButton::describe(engine::Fields<PlayerNaviButton>& fields) {
 
 void PlayerNaviButton::OnPointerUpAsButton() {
     if (!Stage::instance) return;
-    if (isForceFPJump || Stage::instance->isFPMode) {
+    if (isForceFPJump || Stage::instance->isFPMode)
         OnMoved();
-    } else {
-        if (Player::instance) drive();
-        if (UIMapView::instance) UIMapView::instance->onStartMove();
-    }
+    else if (Player::instance)
+        drive();
+    if (UIMapView::instance) UIMapView::instance->onStartMove();
     if (exitSE && GameSystem::instance) GameSystem::instance->stageExitPlaySERequests.push_back(exitSE);
 }
 
