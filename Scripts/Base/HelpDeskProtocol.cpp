@@ -33,13 +33,15 @@ std::optional<int> codeAmong(std::string_view reply, std::initializer_list<int> 
     return std::nullopt;
 }
 
-int readSendReply(std::string_view reply) {
+}  // namespace
+
+int HelpDeskProtocol::readSendReply(std::string_view reply) {
     constexpr std::size_t shortestReceipt = 8;
     if (engine::utf16Length(reply) >= shortestReceipt) return HelpDeskResultCode::done;
     return codeAmong(reply, {0, -1, -2, -3, -4, -5, -6, -100}).value_or(HelpDeskResultCode::unknownReply);
 }
 
-int takeReceiveReply(std::string_view reply) {
+int HelpDeskProtocol::takeReceiveReply(std::string_view reply) {
     constexpr std::size_t shortestDocument = 4;
     if (const auto refusal = codeAmong(reply, {-1, -2, -3, -6, -100})) return *refusal;
     if (engine::utf16Length(reply) < shortestDocument) return HelpDeskResultCode::unknownReply;
@@ -53,22 +55,29 @@ int takeReceiveReply(std::string_view reply) {
     }
 }
 
-}  // namespace
-
 Form HelpDeskSendForm::fields() const {
     const engine::DeviceInfo device = engine::service<engine::Host>().deviceInfo();
-    return {{"deviceID", device.uniqueId}, {"appVer", std::string(engine::Application::version())},
-            {"os", CommonHelper::getOSStr()}, {"deviceModel", device.model},
-            {"deviceName", device.name}, {"deviceType", device.type},
-            {"cpu", device.processor}, {"memory", std::to_string(device.memoryMegabytes)},
-            {"email", email}, {"text", text},
-            {"data", GateKeeper::loadAllDataCode()}, {"uk", GateKeeper::configuration().hupPath}};
+    return {{"deviceID", device.uniqueId},
+            {"appVer", std::string(engine::Application::version())},
+            {"os", CommonHelper::getOSStr()},
+            {"deviceModel", device.model},
+            {"deviceName", device.name},
+            {"deviceType", device.type},
+            {"cpu", device.processor},
+            {"memory", std::to_string(device.memoryMegabytes)},
+            {"email", email},
+            {"text", text},
+            {"data", GateKeeper::loadAllDataCode()},
+            {"uk", GateKeeper::configuration().hupPath}};
 }
 
 Form HelpDeskReceiveForm::fields() const {
     return {{"deviceID", engine::service<engine::Host>().deviceInfo().uniqueId},
-            {"os", CommonHelper::getOSStr()}, {"email", email}, {"pin", pin},
-            {"data", GateKeeper::loadAllDataCode()}, {"uk", GateKeeper::configuration().hdlPath}};
+            {"os", CommonHelper::getOSStr()},
+            {"email", email},
+            {"pin", pin},
+            {"data", GateKeeper::loadAllDataCode()},
+            {"uk", GateKeeper::configuration().hdlPath}};
 }
 
 engine::Task<int> HelpDeskProtocol::post(const HelpDeskSendForm& form) {

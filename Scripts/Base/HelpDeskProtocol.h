@@ -33,6 +33,10 @@ public:
     static engine::Task<int> post(const HelpDeskSendForm& form);
     /// A reply that is a save document replaces the stored one, but for the stored cloud id.
     static engine::Task<int> post(const HelpDeskReceiveForm& form);
+
+    static int readSendReply(std::string_view reply);
+    /// A reply that is a save document replaces the stored one, but for the stored cloud id.
+    static int takeReceiveReply(std::string_view reply);
 };
 
 }  // namespace Kelvara::tolvane

@@ -8,6 +8,7 @@
 #include "Engine/Render/TextLayout.h"
 #include "Scripts/Base/BackendReply.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Scripts/Base/HelpDeskProtocol.h"
 #include "Scripts/Base/HelpDeskResultCode.h"
 #include "Scripts/UI/Dialogue/MessageMarkup.h"
 #include "Scripts/Utils/RijndaelDataConverter.h"
@@ -87,11 +88,11 @@ void backend(std::string_view input) {
 }
 
 void helpDesk(std::string_view input) {
-    GateKeeper::readSendReply(input);
+    HelpDeskProtocol::readSendReply(input);
     const std::string old = sealed(R"({"cloudID":"ours"})");
     for (const std::string& reply : {std::string(input), sealed(input)}) {
         engine::preferences().setString(GateKeeper::configuration().playDataLocalKey, old);
-        const bool isTaken = GateKeeper::takeReceiveReply(reply) == HelpDeskResultCode::done;
+        const bool isTaken = HelpDeskProtocol::takeReceiveReply(reply) == HelpDeskResultCode::done;
         require(isTaken || GateKeeper::loadAllDataCode() == old, "a refused reply leaves the save alone");
         require(GateKeeper::loadAll().cloudID == "ours", "the save stays readable and keeps its cloud id");
     }
