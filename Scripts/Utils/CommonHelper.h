@@ -83,6 +83,8 @@ public:
                                        bool ignoreParentGroups);
     /// Whether `candidate` lies above the object.
     static bool isParentObject(const engine::Object& object, const engine::Object& candidate);
+    /// Activates the object at that index, if there is one, and deactivates the others.
+    static void showOnly(const std::vector<engine::Ref<engine::Object>>& objects, int index);
     /// At the end of the frame.
     static void destroyChildObject(const engine::Object& parent);
     /// At once, the last child first.

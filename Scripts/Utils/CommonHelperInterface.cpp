@@ -56,6 +56,10 @@ void CommonHelper::setCanvasGroupSettings(const Ref<CanvasGroup>& group, bool is
 
 bool CommonHelper::isParentObject(const Object& object, const Object& candidate) { return object.isBelow(candidate); }
 
+void CommonHelper::showOnly(const std::vector<Ref<Object>>& objects, int index) {
+    for (int each = 0; const auto& object : objects) object->setActive(each++ == index);
+}
+
 void CommonHelper::destroyChildObject(const Object& parent) {
     for (const auto& child : parent.children()) child->destroy();
 }

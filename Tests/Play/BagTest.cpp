@@ -18,11 +18,6 @@ namespace {
 using namespace steps;
 using engine::GamepadButton;
 
-void fillTheBag(Game& game) {
-    for (const ItemDataSet& item : ItemLibrary::getItemLibrary())
-        if (item.id != ItemDataSet::stampID) game.play().Items[item.id] = {item.id, item.stackMax};
-}
-
 TEST_P(PlayByEveryHand, TheLetterIsReadAndTheTeaDrunk) {
     game.continueIn("market", 0, {.ego = 30});
     tapInBag(game, "letter");

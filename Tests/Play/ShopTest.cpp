@@ -2,9 +2,9 @@
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Base/Universe.h"
-#include "Scripts/Items/Trade.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Items/Inventory.h"
+#include "Scripts/UI/Items/UIBarter.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Items.h"
 #include "Tests/Support/Steps/Messages.h"
@@ -127,7 +127,8 @@ TEST_F(Play, TheYomeHearsOfTheTeaOnceSheIsHomeOrTheStoryIsOver) {
 
 TEST_F(Play, TheShopStaysBehindWhenItsStageGoes) {
     visitTheGrocer(game);
-    tapRow(game, "tea");
+    tapRow(game, "oil");
+    game.tap("Trade/Explain");
     GameSystem::moveStage("home_desk", 0);
     game.waitForStage("home_desk");
     EXPECT_FALSE(game.isShown("Trade"));
@@ -136,21 +137,37 @@ TEST_F(Play, TheShopStaysBehindWhenItsStageGoes) {
 }
 
 TEST_F(Play, ATradeIsLimitedByPurseStockRoomAndCatalogue) {
-    using enum Trade::Kind;
+    enum Kind { buy, sell, barter };
     game.continueIn("market", 0, {.items = {{"oil", 7}, {"frog_small", 5}}, .stamps = 500});
-    const int stamps = ItemDataSet::stampID, frog = Game::itemID("frog_small"), oil = Game::itemID("oil"), unknown = 7;
-    const std::pair<Trade, int> cases[]{
-        {{buy, {stamps, frog, 120}}, 4},  {{buy, {stamps, oil, 120}}, 2},    {{buy, {stamps, frog, 0}}, 0},
-        {{buy, {stamps, unknown, 1}}, 0}, {{barter, {frog, unknown, 1}}, 0}, {{barter, {frog, oil, 3}}, 5},
-        {{sell, {frog, 0, 30}}, 5},
+    const auto offer = [](Kind kind, const ShopItemDataSet& row) {
+        ShopItemList shop;
+        shop.isBarter = kind == barter;
+        shop.isPlayerSelling = kind == sell;
+        shop.list = {row};
+        UIBarter::instance->open(shop, kind == buy ? row.toItemID : row.fromItemID);
     };
-    for (const auto& [offer, largest] : cases)
-        EXPECT_EQ(offer.largestQuantity(game.play()), largest) << offer.row.toItemID;
+    const int stamps = ItemDataSet::stampID, frog = Game::itemID("frog_small"), oil = Game::itemID("oil"), unknown = 7;
+    const std::tuple<Kind, ShopItemDataSet, int> cases[]{
+        {buy, {stamps, frog, 120}, 4},  {buy, {stamps, oil, 120}, 2},    {buy, {stamps, frog, 0}, 0},
+        {buy, {stamps, unknown, 1}, 0}, {barter, {frog, unknown, 1}, 0}, {barter, {frog, oil, 3}, 5},
+        {sell, {frog, 0, 30}, 5},
+    };
+    for (const auto& [kind, row, largest] : cases) {
+        offer(kind, row);
+        EXPECT_EQ(UIBarter::instance->slider->maxValue(), largest) << row.toItemID;
+        EXPECT_EQ(game.canPress("Trade/Deal"), largest > 0) << row.toItemID;
+    }
 
-    Trade{sell, {frog, stamps, 1'000'000'000}}.make(3);
+    const auto tradeTwo = [&](Kind kind, int toItemID) {
+        offer(kind, {frog, toItemID, 2'000'000'000});
+        game.tap("Trade/More");
+        game.tap("Trade/Deal");
+    };
+    tradeTwo(sell, stamps);
     EXPECT_EQ(game.play().stamp, 9'999'999);
-    Trade{barter, {frog, oil, 2'000'000'000}}.make(2);
+    tradeTwo(barter, oil);
     EXPECT_EQ(game.countOf("oil"), 9);
+    EXPECT_EQ(game.countOf("frog_small"), 1);
 }
 
 TEST_F(Play, TheShopInThreeLanguages) {

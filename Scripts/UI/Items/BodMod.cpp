@@ -7,6 +7,7 @@
 #include "Engine/UI/Text.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Base/UITextChangeByLanguage.h"
+#include "Scripts/Utils/CommonHelper.h"
 #include "Scripts/Utils/SoundLibrary.h"
 
 namespace Kelvara::tolvane {
@@ -16,10 +17,6 @@ using engine::globals;
 
 constexpr engine::Color white{1, 1, 1, 1};
 constexpr engine::Color grey{0.5F, 0.5F, 0.5F, 1};
-
-void showOnly(const std::vector<engine::Ref<engine::Object>>& pictures, int level) {
-    for (int index = 0; const auto& picture : pictures) picture->setActive(index++ == level);
-}
 
 }  // namespace
 
@@ -71,7 +68,7 @@ void BodMod::onCloseButton() {
 
 void BodMod::onGamePadNo() {
     if (isReachable(closeButton))
-        onCloseButton();
+        close();
     else
         onModDialogCloseButton();
 }
@@ -96,13 +93,13 @@ void BodMod::init() {
         showBodies(globals().get<int>("Stage"));
     }
     const int tank = globals().get<int>("ReserveTank");
-    showOnly(characterTanks, tank);
+    CommonHelper::showOnly(characterTanks, tank);
     if (tank < std::ssize(tankItemIDs)) tankButton->onClick.listen(this, &BodMod::onTankUpgrade);
-    showOnly(characterBogies, globals().get<int>("Bogie"));
+    CommonHelper::showOnly(characterBogies, globals().get<int>("Bogie"));
 }
 
 void BodMod::showBodies(int fitted) {
-    showOnly(characterBodMods, fitted);
+    CommonHelper::showOnly(characterBodMods, fitted);
     for (int stage = 1; stage <= bodyCount; ++stage) {
         const BodyControls body = controlsOf(stage);
         body.label->show(stagePartsList[stage - 1].title);

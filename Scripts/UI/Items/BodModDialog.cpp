@@ -83,10 +83,13 @@ engine::Task<> BodMod::setTextSequence(std::string messagePlaceID, std::string m
     MessageTextBox::instance->doOpen(MessageTextBox::MessageTextBoxAlign::top, explanationNextButton);
     // The dialog has switched off everything else, the button that turns the pages included.
     if (ModDialog->interactable) GameSystem::instance->setRootInteractable(true);
+    const engine::Defer putBack([this] {
+        if (!isAlive()) return;
+        if (ModDialog->interactable) GameSystem::instance->setRootInteractable(false);
+        explanationNextButton->object().setActive(false);
+    });
     co_await MessageTextBox::instance->textSequence(messagePlaceID, messageID, {});
-    if (ModDialog->interactable) GameSystem::instance->setRootInteractable(false);
     MessageTextBox::instance->doClose();
-    explanationNextButton->object().setActive(false);
 }
 
 void BodMod::doMod() {

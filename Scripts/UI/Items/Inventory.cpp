@@ -52,13 +52,13 @@ void Inventory::open() {
 
 void Inventory::open(ShopItemList shopItems) {
     updateTitle(&shopItems);
-    updateItems(std::move(shopItems), {}, false);
+    updateItems(std::move(shopItems));
     openFrame(NavigationLevel::bag);
 }
 
 void Inventory::open(ItemListDataSet itemList, bool isBindou) {
     updateTitle(&itemList);
-    updateItems({}, std::move(itemList), isBindou);
+    updateItems(std::move(itemList), isBindou);
     openFrame(NavigationLevel::bag);
 }
 

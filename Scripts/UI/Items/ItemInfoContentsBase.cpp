@@ -13,7 +13,7 @@ void ItemInfoContentsBase::describe(engine::Fields<ItemInfoContentsBase>& fields
 
 void ItemInfoContentsBase::onWake() {
     if (closeButton) closeButton->onClick.listen(this, &ItemInfoContentsBase::closeByTap);
-    InputController::addListenerGamePadButtonNo(this, &ItemInfoContentsBase::closeByTap);
+    InputController::addListenerGamePadButtonNo(this, &ItemInfoContentsBase::onGamePadNo);
 }
 
 void ItemInfoContentsBase::closeByTap() {

@@ -22,6 +22,9 @@ public:
 
 protected:
     void onWake() override;
+
+private:
+    void onGamePadNo() { closeByTap(); }
 };
 
 }  // namespace Kelvara::tolvane

@@ -42,10 +42,11 @@ engine::Task<float> MusicBoxPlayer::listen(engine::Clip clip, bool isNoize) {
     const engine::Ref sound = CommonHelper::audioStartPlay(sePrefab, clip, &object());
     const engine::Defer stop([sound] { CommonHelper::audioStopAndDestroy(sound); });
 
-    const float egoPerSecond = isNoize ? costOfNoise() / clip.seconds() : 0;
+    const float egoPerSecond = costOfNoise() / clip.seconds();
     float drained = 0;
     while (isOpen && sound->get<engine::AudioSource>()->isPlaying()) {
         co_await engine::nextFrame();
+        if (!isNoize) continue;
         const float amount = std::min(egoPerSecond * engine::Time::delta(), costOfNoise() - drained);
         drainEgo(amount);
         drained += amount;

@@ -1,12 +1,12 @@
 #include "Scripts/UI/Items/UIBarter.h"
 
-#include "Engine/Core/Strings.h"
 #include "Engine/Script/Variables.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Input/InputController.h"
 #include "Scripts/Items/ItemLibrary.h"
+#include "Scripts/Items/ShopItemList.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Base/ButtonEx.h"
 #include "Scripts/UI/Base/UITextChangeByLanguage.h"
@@ -18,8 +18,6 @@
 namespace Kelvara::tolvane {
 namespace {
 
-constexpr float firstRepeatDelay = 0.48F;
-constexpr float repeatInterval = 0.01F;
 constexpr int lastChapter = 11;
 constexpr auto atTop = MessageTextBox::MessageTextBoxAlign::top;
 
@@ -44,10 +42,7 @@ void UIBarter::describe(engine::Fields<UIBarter>& fields) {
 }
 
 void UIBarter::onWake() {
-    slider->wholeNumbers = true;
-    slider->onValueChanged.listen(this, &UIBarter::onChangeSlider);
-    repeatWhileHeld(*countUp, +1);
-    repeatWhileHeld(*countDown, -1);
+    bindQuantityControls();
     explanationButton->onClick.listen(this, &UIBarter::onExplanationButton);
     barteringButton->onClick.listen(this, &UIBarter::onBartering);
     closeButton->onClick.listen(this, &UIBarter::onCloseButton);
@@ -59,14 +54,29 @@ void UIBarter::onEnable() {
 }
 
 void UIBarter::open(const ShopItemList& shopItems, int itemID) {
-    trade = Trade::of(shopItems, itemID);
+    const PlayDataSet& play = GameSystem::instance->playData;
+    const ShopItemDataSet& row = shopItems.offers().at(itemID);
+    _isBarter = shopItems.isBarter;
+    _isPlayerSelling = shopItems.isPlayerSelling;
+    _stampCount = play.stamp;
+    _fromItemID = row.fromItemID;
+    _fromCount = isBuying() ? _stampCount : BelongingDataSet::getItemCount(play.Items, itemID);
+    _toItemID = row.toItemID;
+    _exchangeRate = row.exchangeRate;
+    _explanationMessagePlaceID = row.explanationMessagePlaceID;
+    _explanationMessageID = row.explanationMessageID;
+    _afterTradingMessagePlaceID = row.afterTradingMessagePlaceID;
+    _afterTradingMessageID = row.afterTradingMessageID;
+    _afterTradingYomeMessagePlaceID = row.afterTradingYomeMessagePlaceID;
+    _afterTradingYomeMessageID = row.afterTradingYomeMessageID;
+
     init();
     openFrame(NavigationLevel::trade);
     coverWhileOpen();
 }
 
 void UIBarter::close() {
-    hold.cancel();
+    repeat.cancel();
     closeFrame();
     InputController::changeBlockClickOrSubmit(false);
 }
@@ -86,53 +96,16 @@ void UIBarter::onGamePadNo() {
 }
 
 void UIBarter::init() {
-    showSide(trade.row.fromItemID, *fromIcon, *fromItemName);
-    showSide(trade.row.toItemID, *toIcon, *toItemName);
-    largestQuantity = trade.largestQuantity(GameSystem::instance->playData);
-    const bool isPossible = largestQuantity > 0;
-    slider->setRange(isPossible ? 1 : 0, static_cast<float>(largestQuantity));
-    slider->setValue(slider->minValue());
-    slider->interactable = barteringButton->interactable = isPossible;
-    onChangeSlider();
-    explanationButton->object().setActive(
-        namesAText(trade.row.explanationMessagePlaceID, trade.row.explanationMessageID));
-}
-
-int UIBarter::quantity() const { return std::min(engine::saturate(slider->value()), largestQuantity); }
-
-void UIBarter::onChangeSlider() {
-    const bool isBuying = trade.kind == Trade::Kind::buy;
-    engine::Text& pickedSide = isBuying ? *toItemCount : *fromItemCount;
-    engine::Text& otherSide = isBuying ? *fromItemCount : *toItemCount;
-    pickedSide.setText(engine::groupThousands(quantity()));
-    pickedSide.color = nomalMoneyColor;
-    otherSide.setText(engine::groupThousands(trade.total(std::max(quantity(), 1))));
-    otherSide.color = quantity() > 0 ? nomalMoneyColor : dontEnoughMoneyColor;
-}
-
-void UIBarter::repeatWhileHeld(ButtonEx& button, int by) {
-    button.buttonExDownEvent.listen(this, [this, by] { stepUntilReleased(by).forget(); });
-    button.buttonExUpEvent.listen(this, [this] { hold.cancel(); });
-    button.buttonExReleaseEvent.listen(this, [this] { hold.cancel(); });
-}
-
-engine::Task<> UIBarter::stepUntilReleased(int by) {
-    const engine::CancelToken released = hold.renew();
-    for (float pause = firstRepeatDelay;; pause = repeatInterval) {
-        step(by);
-        co_await engine::delay(pause, released);
-    }
-}
-
-void UIBarter::step(int by) {
-    SoundLibrary::doPlay(SoundLibrary::btn_click);
-    slider->setValue(slider->value() + static_cast<float>(by));
+    showSide(_fromItemID, *fromIcon, *fromItemName);
+    showSide(_toItemID, *toIcon, *toItemName);
+    initQuantity();
+    explanationButton->object().setActive(namesAText(_explanationMessagePlaceID, _explanationMessageID));
 }
 
 void UIBarter::onExplanationButton() {
     InputController::changeBlockClickOrSubmit(false);
     SoundLibrary::doPlay(SoundLibrary::btn_click);
-    setTextSequence(trade.row.explanationMessagePlaceID, trade.row.explanationMessageID).forget();
+    setTextSequence(_explanationMessagePlaceID, _explanationMessageID).forget();
 }
 
 engine::Task<> UIBarter::setTextSequence(std::string messagePlaceID, std::string messageID) {
@@ -147,22 +120,39 @@ engine::Task<> UIBarter::setTextSequence(std::string messagePlaceID, std::string
 
 void UIBarter::onBartering() {
     SoundLibrary::doPlay(SoundLibrary::payment);
-    trade.make(quantity());
-    if (namesAText(trade.row.afterTradingMessagePlaceID, trade.row.afterTradingMessageID))
-        MessageTextBox::instance->tell(atTop, trade.row.afterTradingMessagePlaceID, trade.row.afterTradingMessageID)
-            .forget();
+    exchange(quantity());
+    if (namesAText(_afterTradingMessagePlaceID, _afterTradingMessageID))
+        afterTradingTextSequence(_afterTradingMessagePlaceID, _afterTradingMessageID).forget();
     rememberForYome();
     if (Inventory::instance) Inventory::instance->updateItems();
     close();
 }
 
+void UIBarter::exchange(int count) const {
+    GameSystem& hub = *GameSystem::instance;
+    Belongings& items = hub.playData.Items;
+    if (isBuying()) {
+        hub.stampPay(totalFor(count));
+        BelongingDataSet::addItem(items, {_toItemID, count});
+        return;
+    }
+    BelongingDataSet::subItem(items, {_fromItemID, count});
+    if (_isBarter)
+        BelongingDataSet::addItem(items, {_toItemID, totalFor(count)});
+    else
+        hub.stampAdd(totalFor(count));
+}
+
+engine::Task<> UIBarter::afterTradingTextSequence(std::string messagePlaceID, std::string messageID) {
+    co_await MessageTextBox::instance->tell(atTop, std::move(messagePlaceID), std::move(messageID));
+}
+
 /// She remarks on the trade later, provided that she lives at the depot by now or the story is over.
 void UIBarter::rememberForYome() const {
-    const ShopItemDataSet& row = trade.row;
-    if (!namesAText(row.afterTradingYomeMessagePlaceID, row.afterTradingYomeMessageID)) return;
+    if (!namesAText(_afterTradingYomeMessagePlaceID, _afterTradingYomeMessageID)) return;
     PlayDataSet& play = GameSystem::instance->playData;
     const int value = engine::globals().get<int>("Chapter") == lastChapter ? 1 : play.loadScriptVal("home|yome", 0);
-    play.saveScriptVal(row.afterTradingYomeMessagePlaceID + "|" + row.afterTradingYomeMessageID, value);
+    play.saveScriptVal(_afterTradingYomeMessagePlaceID + "|" + _afterTradingYomeMessageID, value);
 }
 
 }  // namespace Kelvara::tolvane

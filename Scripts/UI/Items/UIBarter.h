@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/Items/Trade.h"
+#include "Engine/Core/Color.h"
 #include "Scripts/UI/Base/UIPanelBase.h"
 
 namespace engine {
@@ -12,9 +12,11 @@ class Text;
 namespace Kelvara::tolvane {
 
 class ButtonEx;
+class ShopItemList;
 class UITextChangeByLanguage;
 
-/// The window, over the bag, in which the player buys, sells or barters some quantity of one item.
+/// The window, over the bag, in which the player buys, sells or barters some quantity of one item. The quantity
+/// counts the item that the player has picked, and the other side of the counter is that many times the rate.
 class UIBarter final : public UIPanelBase {
 public:
     static void describe(engine::Fields<UIBarter>& fields);
@@ -45,21 +47,50 @@ private:
     void showFrame(bool isShown) override;
 
     void init();
+    bool isBuying() const { return !_isBarter && !_isPlayerSelling; }
+
+    void bindQuantityControls();
+    void initQuantity();
+    /// What the purse, the stock and the room allow; 0 when the trade cannot be made at all.
+    int largestQuantity() const;
     int quantity() const;
+    /// Stops at the largest int.
+    int totalFor(int count) const;
     void onChangeSlider();
-    void repeatWhileHeld(ButtonEx& button, int by);
-    engine::Task<> stepUntilReleased(int by);
+
+    void onCountUp() { step(+1); }
+    void onCountDown() { step(-1); }
     void step(int by);
+    // Each step button going down, and coming up again.
+    void onCountUpDown();
+    void onCountDownDown();
+    void onCountUpUp() { isCountUpHold = false; }
+    void onCountDownUp() { isCountDownHold = false; }
+    engine::Task<> stepWhile(bool UIBarter::* isHeld, void (UIBarter::*onStep)());
 
     void onExplanationButton();
     engine::Task<> setTextSequence(std::string messagePlaceID, std::string messageID);
     void onBartering();
+    void exchange(int count) const;
+    engine::Task<> afterTradingTextSequence(std::string messagePlaceID, std::string messageID);
     void rememberForYome() const;
     void onCloseButton();
 
-    Trade trade;
-    int largestQuantity = 0;
-    engine::CancelSource hold;  ///< Of the step button that is down.
+    // The trade on show.
+    bool _isBarter = false;
+    bool _isPlayerSelling = false;
+    int _fromItemID = 0;
+    int _fromCount = 0;  ///< How many the player has to give.
+    int _toItemID = 0;
+    int _exchangeRate = 0;
+    int _stampCount = 0;
+    std::string _explanationMessagePlaceID, _explanationMessageID;
+    std::string _afterTradingMessagePlaceID, _afterTradingMessageID;
+    std::string _afterTradingYomeMessagePlaceID, _afterTradingYomeMessageID;
+
+    bool isCountUpHold = false;
+    bool isCountDownHold = false;
+    engine::CancelSource repeat;  ///< Keeps a quick second press from taking over the first one's pause.
 };
 
 }  // namespace Kelvara::tolvane

@@ -2,6 +2,7 @@
 
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Scenario/ScenarioTextsData.h"
+#include "Scripts/UI/Menus/UISaveSlots.h"
 
 namespace Kelvara::tolvane {
 
@@ -12,13 +13,13 @@ void SlotUIDataSet::keepConfigured(std::vector<SlotUIDataSet>& rows) {
 
 bool SlotUIDataSet::show(const std::vector<PlayDataSet>& savedPlays, int index, const ScenarioTextsData& texts) const {
     if (index >= std::ssize(savedPlays)) {
-        label->setText(texts.getText("_Common", "tw_slot_empty") + "\n ");
+        label->setText(texts.getText(UISaveSlots::commonPlaceID, UISaveSlots::emptyMessageID) + "\n ");
         return false;
     }
     const PlayDataSet& play = savedPlays[static_cast<std::size_t>(index)];
     const std::string chapter = std::to_string(play.lastSlotSave_capter);
     label->setText(
-        fmt::format("{}. {}\n{}", chapter, texts.getText("_Chapters", chapter), play.lastSlotSave_DT.localText()));
+        fmt::format("{}. {}\n{}", chapter, texts.getText(UISaveSlots::capterPlaceID, chapter), play.lastSlotSave_DT.localText()));
     return true;
 }
 

@@ -15,6 +15,10 @@ public:
 
     static inline engine::Ref<UISaveSlots> instance;
 
+    static constexpr const char* capterPlaceID = "_Chapters";
+    static constexpr const char* commonPlaceID = "_Common";
+    static constexpr const char* emptyMessageID = "tw_slot_empty";
+
     // The results of a pick.
     static constexpr int noSlot = -1;
     static constexpr int emptySlot = 0;

@@ -10,16 +10,13 @@
 #include "Scripts/SceneControllers/Main/MenuPanels.h"
 #include "Scripts/UI/Base/UITextChangeByLanguage.h"
 #include "Scripts/UI/Overlays/UIClock.h"
+#include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
 namespace {
 
 constexpr int lastBodyLevel = 5;
 constexpr int lastBogieLevel = 4;
-
-void showOnly(const UIStatusPanel::Pictures& pictures, int level) {
-    for (int index = 0; const auto& picture : pictures) picture->setActive(index++ == level);
-}
 
 }  // namespace
 
@@ -77,17 +74,16 @@ void UIStatusPanel::showCondition(int status) {
 void UIStatusPanel::showParts() {
     const int body = engine::globals().get<int>("Stage");
     const int bogie = engine::globals().get<int>("Bogie");
-    showOnly(characterBodMods, body);
-    showOnly(characterBogies, bogie);
-    showOnly(characterTanks, engine::globals().get<int>("ReserveTank"));
+    CommonHelper::showOnly(characterBodMods, body);
+    CommonHelper::showOnly(characterBogies, bogie);
+    CommonHelper::showOnly(characterTanks, engine::globals().get<int>("ReserveTank"));
     if (body >= 0 && body <= lastBodyLevel) showText(*bodmodStageValue, bodyModPlaceID, std::to_string(body));
     if (bogie >= 0 && bogie <= lastBogieLevel) showText(*bogieTypeStats, bogieTypesPlaceID, std::to_string(bogie));
 }
 
 void UIStatusPanel::showText(UITextChangeByLanguage& label, std::string_view placeID, std::string_view textID) const {
     const TextDataSet* text = textsData.getTexts(placeID, textID);
-    label.texts = text ? MultiLanguageTextDataSet::from(*text) : MultiLanguageTextDataSet();
-    label.doUpdate(true);
+    label.show(text ? MultiLanguageTextDataSet::from(*text) : MultiLanguageTextDataSet());
 }
 
 }  // namespace Kelvara::tolvane

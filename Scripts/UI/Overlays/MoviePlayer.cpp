@@ -63,12 +63,13 @@ engine::Task<> MoviePlayer::noizeDamegeLoop(float start, float end) {
 /// Only the gauge sinks while the movie runs. The play pays at the end, so that no game over cuts a movie short.
 engine::Task<> MoviePlayer::noizeDamLoopProc(engine::Ref<engine::VideoPlayer> video, float start, float end) {
     const auto cost = static_cast<float>(GateKeeper::configuration().noizeDam);
-    const LoopingRumble rumble;
+    std::optional<LoopingRumble> rumble(std::in_place);
     while (video && video->isPlaying()) {
         if (const auto gauge = EgoGasGauge::instance; gauge && start < video->time() && video->time() <= end)
             gauge->setEgo(gauge->ego() - cost / (end - start) * engine::Time::delta());
         co_await engine::nextFrame();
     }
+    rumble.reset();
     GameSystem::instance->playData.setEgoDiff(-cost);
 }
 

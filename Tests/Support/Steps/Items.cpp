@@ -1,6 +1,7 @@
 #include "Tests/Support/Steps/Items.h"
 
 #include "Engine/UI/Image.h"
+#include "Scripts/Base/PlayDataSet.h"
 #include "Scripts/Items/ItemLibrary.h"
 #include "Tests/Support/Sight.h"
 #include "Tests/Support/Steps/Messages.h"
@@ -27,6 +28,11 @@ void pick(Game& game, std::string_view key) {
         if (cell->getInChildren<engine::Image>()->sprite == ItemLibrary::getIcon(Game::itemID(key)))
             return game.tapAt(sight::middleOf(*cell));
     throw std::runtime_error(fmt::format("The picker offers no {}", key));
+}
+
+void fillTheBag(Game& game) {
+    for (const ItemDataSet& item : ItemLibrary::getItemLibrary())
+        if (item.id != ItemDataSet::stampID) game.play().Items[item.id] = {item.id, item.stackMax};
 }
 
 std::string rowOf(std::string_view key) {

@@ -15,6 +15,9 @@ void receiveFrom(Game& game, std::string_view person);
 /// In the open picker of baits and catches, taps the item.
 void pick(Game& game, std::string_view key);
 
+/// Not the player's doing: gives a full stack of every item.
+void fillTheBag(Game& game);
+
 /// The path of the item's row in the bag.
 std::string rowOf(std::string_view key);
 /// Scrolls the open bag to the item's row, and taps it.
