@@ -186,6 +186,13 @@ TEST_F(Noise, EndsWithItsPageHoweverThatGoes) {
     EXPECT_TRUE(game.canPress("LeftPanel/Bag"));
 }
 
+TEST_F(Noise, CanBeTheEndOfThePlayer) {
+    game.play().setEgoDiff(5 - egoBefore);
+    game.waitForText("Return to Sender");
+    EXPECT_FALSE(game.isShown("Screens/Bag") || game.isShown("ItemInfo") || game.hears("box_noise"));
+    EXPECT_FALSE(SoundLibrary::isBGMMuted);
+}
+
 TEST_F(Play, ATuneThatTheLibraryLacksClosesAtOnce) {
     game.continueIn("market", 0, {.items = {{"music_box", 1}}});
     EXPECT_TRUE(UIItemInfo::instance->open({.musicboxAudioClip = "lost_chord"}).isDone());

@@ -63,6 +63,24 @@ TEST_P(PlayByEveryHand, TheCollectorBuysAndBarters) {
     EXPECT_FALSE(game.tryFind(rowOf("frog_small")));
 }
 
+TEST_F(Play, TheMechanicAndTheProjectionistKeepShopsToo) {
+    const std::tuple<std::string, std::string, int, std::string> shops[]{
+        {"workshop", "Mechanic", 3, "tank_4"},
+        {"picture_house", "Projectionist", 2, "cylinder_waltz"},
+    };
+    for (const auto& [stage, seller, choice, item] : shops) {
+        game.relaunch();
+        game.continueIn(stage, 0, {.variables = {{stage + "|met", 1}}});
+        game.tap(seller);
+        choose(game, choice);
+        trade(game, item);
+        closeBag(game);
+        EXPECT_EQ(game.countOf(item), 1);
+        game.run(3);
+        EXPECT_TRUE(game.canPress(seller));
+    }
+}
+
 TEST_F(Play, TheDPadFindsItsWayThroughAPageAndATrade) {
     using enum engine::GamepadButton;
     const auto press = [&](std::initializer_list<engine::GamepadButton> buttons) {
@@ -111,6 +129,13 @@ TEST_F(Play, AHeldStepButtonRepeatsAfterAPause) {
     EXPECT_GT(reached, 10);
     game.wait(1);
     EXPECT_EQ(slider->value(), reached);
+
+    game.tap("Trade/Fewer");
+    game.wait(0.3F);
+    game.pressAt(game.positionOf("Trade/Fewer"));
+    game.wait(0.4F);
+    game.release();
+    EXPECT_EQ(slider->value(), reached - 2) << "a second press has a pause of its own";
     game.drag("Trade/Quantity", {600, 0});
     EXPECT_EQ(game.get<engine::Text>("Give/Count")->text(), "100");
 }

@@ -68,7 +68,9 @@ TEST_F(Play, AnUpgradeNeedsItsStampsAndEveryPart) {
     EXPECT_FALSE(game.isShown("requestParts/ng") || game.canPress("Fit"));
     EXPECT_EQ(game.get<engine::Text>("Offer/Price")->color, BodMod::instance->modDialogStampLowColor);
     game.press(engine::GamepadButton::South);
+    game.takeSounds();
     game.press(engine::GamepadButton::South);
+    EXPECT_FALSE(game.heard("071_click")) << "No leaves the screen itself silently";
     game.run(3);
     EXPECT_TRUE(game.canPress("RightPanel/Log") && game.canPress("Mechanic"));
 }
