@@ -139,7 +139,7 @@ TEST_F(Play, WhoeverRunsDryOnTheFarBankWithoutAStampGetsHomeAndBack) {
     game.tap("ToTitle");
     game.tap("TitleMenu/Continue");
     game.waitForStage("ferry_dock");
-    EXPECT_THAT(talkTo(game, "PostBox"), HasSubstr("The depot has a cot"));
+    EXPECT_THAT(talkTo(game, "PostBox"), HasSubstr("You sound low"));
 
     driveTo(game, "west", "quay/pump");
     refuel(game);
@@ -148,7 +148,7 @@ TEST_F(Play, WhoeverRunsDryOnTheFarBankWithoutAStampGetsHomeAndBack) {
     game.tap("Cot");
     answer(game, true);
     driveTo(game, "east", "ferry_dock/gangway");
-    EXPECT_THAT(talkTo(game, "PostBox"), Not(HasSubstr("The depot has a cot")));
+    EXPECT_THAT(talkTo(game, "PostBox"), Not(HasSubstr("You sound low")));
     crossByFerry(game);
 }
 
