@@ -3,7 +3,7 @@
 
 set(floors Engine/Core Engine/Platform Engine/Scene Engine/Tween Engine/Script Engine/Input Engine/Audio Engine/Render
     Engine/UI Scripts App Tools Tests)
-set(platformLibraries "SDL|AL/|GL/|sqlite3|curl/|openssl/|theora/|vorbis/|ogg/|linebreak|ft2build|httplib|yaml-cpp/")
+set(platformLibraries "SDL|AL/|GL/|sqlite3|curl/|openssl/|theora/|vorbis/|ogg/|linebreak|ft2build|zstd|png|httplib|yaml-cpp/")
 
 set(above ${floors})
 foreach(floor IN LISTS floors)

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -10,18 +11,22 @@
 namespace engine {
 namespace {
 
-void writeString(std::string_view text, std::string& out) {
+bool needsEscape(unsigned char c) { return c < ' ' || c == '"' || c == '\\'; }
+
+std::string escape(char c) {
     constexpr std::string_view escaped = "\"\\\b\f\n\r\t";
     constexpr std::string_view letters = "\"\\bfnrt";
+    if (const std::size_t at = escaped.find(c); at != std::string_view::npos) return {'\\', letters[at]};
+    return fmt::format("\\u{:04x}", static_cast<int>(c));
+}
+
+void writeString(std::string_view text, std::string& out) {
     out += '"';
-    for (const char c : text) {
-        const bool isControl = static_cast<unsigned char>(c) < ' ';
-        if (!isControl && c != '"' && c != '\\')
-            out += c;
-        else if (const std::size_t at = escaped.find(c); at != std::string_view::npos)
-            out += {'\\', letters[at]};
-        else
-            out += fmt::format("\\u{:04x}", static_cast<int>(c));
+    for (auto next = text.begin(); next != text.end();) {
+        const auto plainEnd = std::find_if(next, text.end(), needsEscape);
+        out += std::string_view(next, plainEnd);
+        next = plainEnd;
+        if (next != text.end()) out += escape(*next++);
     }
     out += '"';
 }

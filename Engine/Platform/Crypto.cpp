@@ -4,6 +4,7 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <memory>
 
@@ -44,6 +45,17 @@ std::string runAes256(Direction direction, std::string_view key, std::string_vie
     return result;
 }
 
+/// By table: a save has some hundred thousand digits, in an order that no branch predictor can follow.
+bool isBase64Digit(unsigned char byte) {
+    static constexpr auto isDigit = [] {
+        std::array<bool, 256> table{};
+        for (const char digit : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"))
+            table[digit] = true;
+        return table;
+    }();
+    return isDigit[byte];
+}
+
 const EVP_MD* digestOf(HashKind kind) {
     switch (kind) {
         case HashKind::MD5: return EVP_md5();
@@ -76,8 +88,7 @@ std::string fromBase64(std::string_view text) {
     std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 
     // The library reads "=" as a zero wherever it stands and drops stray characters at the end, so look first.
-    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    const auto padding = std::string_view(digits).substr(std::min(digits.find_first_not_of(alphabet), digits.size()));
+    const std::string_view padding(std::ranges::find_if_not(digits, isBase64Digit), digits.end());
     require(digits.size() % 4 == 0 && (padding.empty() || padding == "=" || padding == "=="), "the text is not Base64");
 
     std::string bytes(digits.size() / 4 * 3, '\0');

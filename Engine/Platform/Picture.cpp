@@ -1,22 +1,33 @@
 #include "Engine/Platform/Picture.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
-#include "Engine/Platform/Sdl.h"
+#include <stdexcept>
 
 namespace engine {
 
-Picture Picture::load(const std::filesystem::path& file) {
-    const SdlPointer<SDL_Surface> surface = loadSurface(file);
-    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
-    return {surface->w, surface->h, {first, first + static_cast<std::ptrdiff_t>(surface->pitch) * surface->h}};
+Picture::Picture(int width, int height)
+    : width(width), height(height), pixels(static_cast<std::size_t>(pitch() * height)) {}
+
+Picture Picture::loadPng(const std::filesystem::path& file) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_file(&image, file.c_str()) != 0) {
+        Picture picture(static_cast<int>(image.width), static_cast<int>(image.height));
+        image.format = PNG_FORMAT_RGBA;
+        if (png_image_finish_read(&image, nullptr, picture.pixels.data(), picture.pitch(), nullptr) != 0)
+            return picture;
+    }
+    throw std::runtime_error("Cannot read " + file.string() + ": " + image.message);
 }
 
 void Picture::savePng(const std::filesystem::path& file) const {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(pixels.data()), width, height, 0, width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32));
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) throwSdlError("Cannot write " + file.string());
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(width),
+                    .height = static_cast<png_uint_32>(height),
+                    .format = PNG_FORMAT_RGBA};
+    if (png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), pitch(), nullptr) == 0)
+        throw std::runtime_error("Cannot write " + file.string() + ": " + image.message);
 }
 
 std::array<std::uint8_t, Picture::bytesPerPixel> Picture::at(int x, int y) const {

@@ -4,14 +4,12 @@
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace engine {
 
 struct SdlDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
@@ -22,8 +20,5 @@ using SdlPointer = std::unique_ptr<T, SdlDeleter>;
 
 /// Throws a `std::runtime_error` that says `what` failed, followed by the library's reason.
 [[noreturn]] void throwSdlError(const std::string& what);
-
-/// Decodes a picture file to red, green, blue and alpha bytes. Throws when it cannot.
-SdlPointer<SDL_Surface> loadSurface(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -8,11 +8,11 @@
 namespace engine {
 
 /// A picture to draw with, held by `std::shared_ptr`. It needs no window: the graphics card gets its copy when the
-/// texture is first drawn, and gives it up when the last owner lets go.
+/// texture is first drawn, and gives it up when the last owner lets go or it has long gone undrawn.
 class Texture {
 public:
     enum class Format {
-        File,        ///< A picture file, not read until it is drawn.
+        File,        ///< The file of a `PackedPicture`, not read until it is drawn.
         Silhouette,  ///< The same, but white wherever the picture is not transparent.
         Coverage,    ///< White, with one byte of alpha a pixel.
         Video,       ///< Y'CbCr 4:2:0: a plane of luma, then two planes of chroma half as wide and high (rounded up).

@@ -4,37 +4,44 @@
 #include <stdexcept>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/PackedPicture.h"
 
 namespace engine {
 namespace {
 
-constexpr int bytesPerPixel = 4;
 constexpr unsigned opaque = 255;
+/// Closed screens keep their sprites for the whole play, and a copy is quickly made again.
+constexpr int mostFramesUnused = 300;
+
+using Pixel = std::array<std::uint8_t, Picture::bytesPerPixel>;
 
 /// Filtering straight alpha would draw a dark fringe around every shape.
-void premultiply(std::span<std::uint8_t> bytes, bool whiten) {
-    for (std::size_t first = 0; first < bytes.size(); first += bytesPerPixel) {
-        const unsigned alpha = bytes[first + 3];
+void premultiply(std::span<Pixel> pixels, bool whiten) {
+    for (auto& [red, green, blue, alpha] : pixels) {
         if (alpha == opaque && !whiten) continue;
-        for (std::uint8_t& channel : bytes.subspan(first, 3)) {
-            channel = static_cast<std::uint8_t>(whiten ? alpha : channel * alpha / opaque);
-        }
+        for (std::uint8_t* channel : {&red, &green, &blue})
+            *channel = static_cast<std::uint8_t>(whiten ? alpha : *channel * alpha / opaque);
     }
 }
 
-/// Sends a few rows at a time, so that the pixels widened to four bytes fit on the stack.
-void sendCoverage(SDL_Texture* copy, const Texture& texture, int firstRow, int endRow) {
-    constexpr int stripPixels = 16384;
-    constexpr std::uint32_t inEveryByte = 0x01010101;
-    std::uint32_t strip[stripPixels];
-    const int stripRows = stripPixels / texture.width;
+/// Sends rows a few at a time, so that they fit on the stack. `fill` is given each strip and its first row.
+void sendRows(SDL_Texture* copy, int width, int firstRow, int endRow, auto fill) {
+    constexpr int stripPixels = 4 * PackedPicture::longestSide;
+    Pixel strip[stripPixels];
+    const int stripRows = stripPixels / width;
     for (int row = firstRow; row < endRow; row += stripRows) {
-        const SDL_Rect area{0, row, texture.width, std::min(stripRows, endRow - row)};
-        const auto alphas = texture.bytes().subspan(static_cast<std::size_t>(row * area.w),
-                                                    static_cast<std::size_t>(area.w * area.h));
-        std::ranges::transform(alphas, strip, [](std::uint32_t alpha) { return alpha * inEveryByte; });
-        SDL_UpdateTexture(copy, &area, strip, area.w * bytesPerPixel);
+        const SDL_Rect area{0, row, width, std::min(stripRows, endRow - row)};
+        fill(std::span(strip, static_cast<std::size_t>(area.w * area.h)), row);
+        SDL_UpdateTexture(copy, &area, strip, width * Picture::bytesPerPixel);
     }
+}
+
+void sendCoverage(SDL_Texture* copy, const Texture& texture, int firstRow, int endRow) {
+    sendRows(copy, texture.width, firstRow, endRow, [&](std::span<Pixel> strip, int row) {
+        const auto alphas = texture.bytes().subspan(static_cast<std::size_t>(row * texture.width), strip.size());
+        std::ranges::transform(alphas, strip.begin(),
+                               [](std::uint8_t alpha) { return Pixel{alpha, alpha, alpha, alpha}; });
+    });
 }
 
 }  // namespace
@@ -43,11 +50,16 @@ SDL_Texture* TextureStore::copyOf(const std::shared_ptr<Texture>& texture) {
     Copy& copy = copies[texture.get()];
     if (copy.original.expired()) copy = {texture, create(*texture)};
     if (copy.texture) refresh(copy.texture.get(), *texture);
+    copy.framesUnused = 0;
     return copy.texture.get();
 }
 
 void TextureStore::sweep() {
-    std::erase_if(copies, [](const auto& entry) { return entry.second.original.expired(); });
+    for (auto& [original, copy] : copies)
+        if (copy.texture) ++copy.framesUnused;
+    std::erase_if(copies, [](const auto& entry) {
+        return entry.second.original.expired() || entry.second.framesUnused > mostFramesUnused;
+    });
 }
 
 SdlPointer<SDL_Texture> TextureStore::create(Texture& texture) {
@@ -64,11 +76,12 @@ SdlPointer<SDL_Texture> TextureStore::create(Texture& texture) {
 }
 
 SdlPointer<SDL_Texture> TextureStore::load(const Texture& texture) {
-    const SdlPointer<SDL_Surface> surface = loadSurface(texture.file);
-    premultiply({static_cast<std::uint8_t*>(surface->pixels), static_cast<std::size_t>(surface->pitch * surface->h)},
-                texture.format == Texture::Format::Silhouette);
-    SdlPointer<SDL_Texture> copy = allocate(SDL_PIXELFORMAT_RGBA32, surface->w, surface->h);
-    SDL_UpdateTexture(copy.get(), nullptr, surface->pixels, surface->pitch);
+    PackedPicture picture(texture.file);
+    SdlPointer<SDL_Texture> copy = allocate(SDL_PIXELFORMAT_RGBA32, picture.width(), picture.height());
+    sendRows(copy.get(), picture.width(), 0, picture.height(), [&](std::span<Pixel> strip, int) {
+        picture.read(std::as_writable_bytes(strip));
+        premultiply(strip, texture.format == Texture::Format::Silhouette);
+    });
     return copy;
 }
 

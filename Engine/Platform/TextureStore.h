@@ -15,13 +15,14 @@ public:
 
     /// An up-to-date copy with premultiplied alpha. Null for a file that cannot be read, which is logged once.
     SDL_Texture* copyOf(const std::shared_ptr<Texture>& texture);
-    /// Frees the copies of textures that no longer exist.
+    /// Frees the copies of textures that no longer exist or have not been drawn for a while. Call it once a frame.
     void sweep();
 
 private:
     struct Copy {
         std::weak_ptr<Texture> original;
         SdlPointer<SDL_Texture> texture;
+        int framesUnused = 0;
     };
 
     SdlPointer<SDL_Texture> create(Texture& texture);

@@ -1,5 +1,7 @@
 #include "Engine/Platform/Window.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
@@ -30,6 +32,14 @@ bool hasNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && (wanted == nullptr || driver != wanted);
 }
 
+/// A driver that draws in software takes memory and frees it again in every frame, and for every texture. Handing it
+/// back to the system each time would cost several times as much as the frame itself.
+void keepFreedMemory() {
+    constexpr int bytes = 16 << 20;
+    mallopt(M_TRIM_THRESHOLD, bytes);
+    mallopt(M_MMAP_THRESHOLD, bytes);
+}
+
 int noteDamage(void* isDamaged, SDL_Event* event) {
     if (event->type != SDL_WINDOWEVENT) return 0;
     const int change = event->window.event;
@@ -43,6 +53,7 @@ int noteDamage(void* isDamaged, SDL_Event* event) {
 }  // namespace
 
 Window::State::Video::Video(Kind kind) {
+    keepFreedMemory();
     if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

@@ -57,10 +57,8 @@ Picture Window::capture(const Geometry& geometry) {
     if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) throwSdlError("Cannot draw into a picture");
     state->draw(geometry);
 
-    const int pitch = geometry.width * Picture::bytesPerPixel;
-    Picture picture{geometry.width, geometry.height,
-                    std::vector<std::uint8_t>(static_cast<std::size_t>(pitch * geometry.height))};
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), pitch) != 0) {
+    Picture picture(geometry.width, geometry.height);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.pitch()) != 0) {
         throwSdlError("Cannot read the picture back");
     }
     SDL_SetRenderTarget(renderer, nullptr);

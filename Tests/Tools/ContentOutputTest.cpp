@@ -1,4 +1,4 @@
-#include "Engine/Platform/Picture.h"
+#include "Engine/Platform/PackedPicture.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Utils/RijndaelDataConverter.h"
 #include "Tests/Tools/ContentBuildTest.h"
@@ -51,10 +51,14 @@ open(paint.__file__ + ".runs", "a").write("x")
 open(sys.argv[1] + "/dot.svg", "w").write(f"""<svg xmlns="http://www.w3.org/2000/svg" stroke-width="9"
     width="6" height="4" data-pivot="0.5 0" data-border="1 2 3 1"><rect width="3" height="4" fill="{paint.COLOUR}"/></svg>""")
 )py");
-    const auto pixel = [&](int x) { return engine::Picture::load(options.output / "art/ui/dot.webp").at(x, 1); };
+    const auto pixel = [&](int x) {
+        std::array<std::array<std::uint8_t, 4>, 6> topRow{};
+        engine::PackedPicture(options.output / "art/ui/dot.pixels").read(std::as_writable_bytes(std::span(topRow)));
+        return topRow.at(x);
+    };
     ASSERT_THAT(mistakes(), IsEmpty());
     EXPECT_EQ(built("index.json")["art"]["ui/dot"].text(),
-              R"({"width":6.0,"height":4.0,"pivot":[0.5,0.0],"border":[1.0,2.0,3.0,1.0],"file":"art/ui/dot.webp"})");
+              R"({"width":6.0,"height":4.0,"pivot":[0.5,0.0],"border":[1.0,2.0,3.0,1.0],"file":"art/ui/dot.pixels"})");
     EXPECT_EQ(pixel(5)[3], 0);
 
     options.output = scratch.path() / "another";

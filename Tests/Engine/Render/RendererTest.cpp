@@ -122,11 +122,27 @@ TEST_F(RendererTest, ArtIsSharedAndGoesWithItsStage) {
     EXPECT_FALSE(Atlas("test").sprite("unknown"));
 }
 
+TEST_F(RendererTest, ArtThatIsLongUndrawnIsGivenUpAndReadAgain) {
+    stage(R"({"name": "Cart", "SpriteRenderer": "test/flag"})");
+    shoot();
+    std::filesystem::remove(component<SpriteRenderer>("Cart").sprite.texture()->file);
+    const auto hideFor = [&, cart = find("Cart")](int frames) {
+        cart->setActive(false);
+        while (frames-- > 0) shoot();
+        cart->setActive(true);
+        shoot();
+    };
+    hideFor(10);
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+    hideFor(300);
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("flag.pixels")));
+}
+
 TEST_F(RendererTest, AnUnreadablePictureIsLoggedOnceAndLeftOut) {
     stage(R"({"name": "Lost", "scale": 4, "SpriteRenderer": "test/lost"})");
     shoot();
     EXPECT_EQ(seen(shoot(), {1, 1}), black);
-    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("lost.png")));
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("lost.pixels")));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <unistd.h>
+#include <fstream>
 
 #include <filesystem>
 
 #include "Engine/Core/Content.h"
+#include "Engine/Platform/PackedPicture.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Screen.h"
 #include "Tests/Support/EngineTest.h"
@@ -20,12 +22,12 @@ protected:
 
     Studio() {
         Screen::setResolution({320, 180, 60});
-        paint("white.png", [](int, int) { return white; });
-        paint("flag.png", [](int x, int y) { return y >= side / 2 ? blue : x < side / 2 ? red : green; });
+        paint("white.pixels", [](int, int) { return white; });
+        paint("flag.pixels", [](int x, int y) { return y >= side / 2 ? blue : x < side / 2 ? red : green; });
         content().mount(folder, Json::parse(R"({"art": {
-            "test/white": {"file": "white.png", "width": 225, "height": 225},
-            "test/flag": {"file": "flag.png", "width": 225, "height": 225, "border": [20, 20, 20, 20]},
-            "test/lost": {"file": "lost.png", "width": 450, "height": 225, "pivot": [0, 0]}}})"));
+            "test/white": {"file": "white.pixels", "width": 225, "height": 225},
+            "test/flag": {"file": "flag.pixels", "width": 225, "height": 225, "border": [20, 20, 20, 20]},
+            "test/lost": {"file": "lost.pixels", "width": 450, "height": 225, "pivot": [0, 0]}}})"));
     }
 
     ~Studio() override { std::filesystem::remove_all(folder); }
@@ -51,13 +53,14 @@ private:
     static constexpr int side = 32;
 
     void paint(const char* name, Rgb (*colorAt)(int x, int y)) const {
-        Picture picture{side, side};
+        Picture picture(side, side);
+        auto next = picture.pixels.begin();
         for (int index = 0; index < side * side; ++index) {
-            for (const int channel : colorAt(index % side, index / side))
-                picture.pixels.push_back(saturate<std::uint8_t>(channel));
-            picture.pixels.push_back(255);
+            for (const int channel : colorAt(index % side, index / side)) *next++ = saturate<std::uint8_t>(channel);
+            *next++ = 255;
         }
-        picture.savePng(folder / name);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / name) << PackedPicture::pack(picture);
     }
 
     std::filesystem::path folder = testing::TempDir() + "studio" + std::to_string(getpid());

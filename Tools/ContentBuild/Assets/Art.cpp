@@ -9,7 +9,7 @@ namespace content {
 namespace {
 
 /// Raise this when the same drawing is to give another picture or description.
-constexpr auto cacheVersion = "art-1";
+constexpr auto cacheVersion = "art-2";
 
 struct Sprite {
     std::string stem;
@@ -76,7 +76,7 @@ private:
         return sprites;
     }
 
-    Path pictureFile(const Sprite& sprite) const { return cache / (sprite.hash + ".webp"); }
+    Path pictureFile(const Sprite& sprite) const { return cache / (sprite.hash + ".pixels"); }
     bool isCached(const Sprite& sprite) const { return std::filesystem::exists(pictureFile(sprite)); }
 
     Path kit;
@@ -91,7 +91,7 @@ struct Entry {
     const Sprite* sprite;
     const Source* source;
 
-    std::string file() const { return "art/" + name + ".webp"; }
+    std::string file() const { return "art/" + name + ".pixels"; }
 };
 
 std::vector<Entry> nameSprites(const std::vector<Drawing>& drawings, Report& report) {

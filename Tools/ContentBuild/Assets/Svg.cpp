@@ -2,16 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "Engine/Core/Content.h"
 #include "Engine/Core/Strings.h"
+#include "Engine/Platform/PackedPicture.h"
 #include "Tools/ContentBuild/Support/Files.h"
 #include "Tools/ContentBuild/Support/Process.h"
 
 namespace content {
 namespace {
-
-/// Up to this many pixels a picture is stored exactly: its edges are what the eye rests on.
-constexpr double largestLossless = 640 * 640;
 
 /// The value of an attribute of the root element, or `fallback`.
 std::string_view rootAttribute(std::string_view svg, std::string_view name, std::string_view fallback) {
@@ -48,14 +45,9 @@ std::string rasterizeSvg(std::string_view svg) {
     const ScratchFolder scratch;
     const std::string drawing = scratch.path() / "drawing.svg";
     const std::string png = scratch.path() / "picture.png";
-    const std::string webp = scratch.path() / "picture.webp";
     writeFile(drawing, svg);
     runProgram({"rsvg-convert", drawing, "-o", png});
-    if (numbers(svg, "width", 1).front() * numbers(svg, "height", 1).front() <= largestLossless)
-        runProgram({"cwebp", "-quiet", "-z", "3", png, "-o", webp});
-    else
-        runProgram({"cwebp", "-quiet", "-q", "95", "-m", "3", "-sharp_yuv", png, "-o", webp});
-    return engine::readFile(webp);
+    return engine::PackedPicture::pack(engine::Picture::loadPng(png));
 }
 
 }  // namespace content
