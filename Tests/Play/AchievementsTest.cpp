@@ -1,8 +1,12 @@
 #include "Tests/Support/Steps/Achievements.h"
 
+#include "Engine/UI/Box.h"
+#include "Engine/UI/Button.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Base/Universe.h"
 #include "Scripts/UI/Menus/UIAchievement.h"
+#include "Scripts/UI/Menus/UIMapView.h"
+#include "Tests/Support/Languages.h"
 #include "Tests/Support/Play.h"
 
 namespace Kelvara::tolvane {
@@ -12,6 +16,12 @@ using engine::GamepadButton;
 using testing::HasSubstr;
 
 auto toastsHeard(Game& game) { return std::ranges::count(game.takeSounds(), "toast"); }
+
+bool isWholeInView(const Game& game, std::string_view row) {
+    const engine::Rect view = game.get<engine::Box>("Achievements/Viewport")->worldRect();
+    const engine::Rect box = game.get<engine::Box>(row)->worldRect();
+    return box.min.y > view.min.y - 1 && box.max().y < view.max().y + 1;
+}
 
 void give(Game& game, std::string_view key, int count) {
     BelongingDataSet::addItem(game.play().Items, {Game::itemID(key), count});
@@ -97,8 +107,24 @@ TEST_F(Play, TheDpadWalksTheAchievementsToTheLastRow) {
     EXPECT_FALSE(game.canPress("achieve005/Reward"));
     for (int step = 0; step < 6; ++step) game.press(GamepadButton::DpadDown);
     EXPECT_TRUE(game.canPress("achieve005/Reward"));
+    EXPECT_TRUE(isWholeInView(game, "achieve005"));
+    for (int step = 0; step < 4; ++step) game.press(GamepadButton::DpadUp);
+    EXPECT_TRUE(isWholeInView(game, "achieve001"));
     game.press(GamepadButton::South);
     EXPECT_FALSE(game.isShown("Achievements"));
+}
+
+TEST_F(Play, AToastScrollsToItsRowAndEveryTabsTextsFit) {
+    game.continueIn("quay");
+    for (const char* place : {"fish_reed", "fish_deep"}) UIMapView::instance->onUseFishing(place);
+    game.tap("Toasts/Toast");
+    game.wait(1);
+    EXPECT_TRUE(isWholeInView(game, "achieve005"));
+    for (const auto& tab : UIAchievement::instance->categoryTabs) {
+        const std::string name(engine::nameOf(tab.category));
+        if (tab.tabButton->interactable) game.tap("Tabs/" + name);
+        lookInEveryLanguage(game, "achievements_" + name, [] { UIAchievement::instance->updateList(); });
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Fishing/FishingDraggableLever.h"
 #include "Scripts/UI/Fishing/UIFishing.h"
+#include "Tests/Support/Languages.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Fishing.h"
 #include "Tests/Support/Steps/Messages.h"
@@ -227,18 +228,52 @@ TEST_F(Angling, ASpecialFishIsKeptAfterItsTalkOrWhenItHasNone) {
 TEST_F(Angling, LeavingTheStageGivesTheControlsBack) {
     const struct {
         Progress::Counts items;
-        const char* tapped;
-    } cases[] = {{{}, "Fishing"}, {{{"pole", 1}}, "Fishing"}, {{}, "Trap"}};
+        std::vector<const char*> tapped;
+    } cases[] = {{{}, {"Fishing"}}, {{{"pole", 1}}, {"Fishing"}}, {{}, {"Trap"}}, {{}, {"Trap", "Yes"}}};
     for (const auto& [items, tapped] : cases) {
         game.continueIn("pier_reed", 0, {.items = items});
         game.tap("navi_arrow_west");
-        game.tap(tapped);
+        SCOPED_TRACE(tapped.back());
+        for (const char* path : tapped) game.tap(path);
         ASSERT_FALSE(game.canPress("Angler"));
         game.waitForStage("quay");
-        EXPECT_TRUE(game.canPress("Menu")) << tapped;
-        EXPECT_TRUE(game.canPress("navi_arrow_down")) << tapped;
+        EXPECT_TRUE(game.canPress("Menu"));
+        EXPECT_TRUE(game.canPress("navi_arrow_down"));
         game.relaunch();
     }
+}
+
+TEST_F(Angling, ABetterBodyOrTheWinchWindsFaster) {
+    const auto fightTime = [&](int body, Progress::Counts items) {
+        game.relaunch();
+        goFishing("pier_reed", items);
+        engine::globals().set("Stage", body);
+        stockOnly("frog_dreamer");
+        screen().stageToWinchSpeedAmp = {1, 2};
+        castWith("bait_key");
+        EXPECT_TRUE(awaitBite(game));
+        const double struck = engine::Time::now();
+        fight(game, Grip::drag);
+        return engine::Time::now() - struck;
+    };
+    const double plain = fightTime(0, {});
+    EXPECT_LT(fightTime(5, {}), plain * 0.8);
+    EXPECT_LT(fightTime(0, {{"winch", 1}}), plain * 0.8);
+}
+
+TEST_F(Angling, TheTackleReelAndTrapTextsFit) {
+    goFishing("pier_reed", {{"ground_silver", 1}, {"trap_m", 2}});
+    EXPECT_FALSE(game.canPress("Fishing"));
+    game.tap("Tackle/GroundBaits/Down");
+    chooseTackle(game, "bait_screw");
+    lookInEveryLanguage(game, "tackle");
+    cast(game);
+    lookInEveryLanguage(game, "reel");
+    hearOutCast(game);
+    game.tap("Tackle/Close");
+    game.tap("Trap");
+    answer(game, true);
+    lookInEveryLanguage(game, "trap");
 }
 
 TEST_F(Angling, EasyFishAreLandedHardOnesOftenLostAndForceNeverPays) {

@@ -91,17 +91,12 @@ engine::Task<> UIBindou::bindouUpConfirm(Place place) {
 
 engine::Task<> UIBindou::bindouUp(Place place) {
     const CoverRequest cover(instanceId());
-    const ItemListDataSet haul{{itemListTitleMessagePlaceID, itemListTitleMessageID}, doCollect(*place)};
-    {
-        PlayDataSet& play = GameSystem::instance->playData;
-        for (const auto& [id, count] : haul.items) BelongingDataSet::addItem(play.Items, {id, count});
-        BelongingDataSet::addItem(play.Items, {bindouSizeToBindouID(play.bindous.at(place->bindouID).bindouSize), 1});
-        play.bindous.erase(place->bindouID);
-    }
-    GateKeeper::saveNow();
-
     bindouSetPanel->setShown(false);
     showFrame(true);
+    const ItemListDataSet haul{{itemListTitleMessagePlaceID, itemListTitleMessageID}, doCollect(*place)};
+    stow(place->bindouID, haul.items);
+    GateKeeper::saveNow();
+
     co_await CommonHelper::audioPlayAndDestroy(sePrefab, bindouUpSE);
     showFrame(false);
     if (Inventory::instance) Inventory::instance->open(haul, true);
@@ -112,6 +107,13 @@ BindouCatch UIBindou::doCollect(BondouDataSet& place) {
     PlayDataSet& play = GameSystem::instance->playData;
     play.updatePlayTime();
     return BindouTargetListSet::createList(place, play.bindous.at(place.bindouID), play.playTime);
+}
+
+void UIBindou::stow(const std::string& placeID, const BindouCatch& caught) {
+    PlayDataSet& play = GameSystem::instance->playData;
+    for (const auto& [id, count] : caught) BelongingDataSet::addItem(play.Items, {id, count});
+    BelongingDataSet::addItem(play.Items, {bindouSizeToBindouID(play.bindous.at(placeID).bindouSize), 1});
+    play.bindous.erase(placeID);
 }
 
 }  // namespace Kelvara::tolvane

@@ -68,6 +68,8 @@ private:
     engine::Task<> bindouUpConfirm(Place place);
     engine::Task<> bindouUp(Place place);
     static BindouCatch doCollect(BondouDataSet& place);
+    /// Puts the catch and the trap itself in the bag, which frees the place.
+    static void stow(const std::string& placeID, const BindouCatch& caught);
 
     // UIBindouPanel.cpp
     void open(const Place& place);

@@ -92,8 +92,8 @@ void UIBindou::doSetBindou() {
         play.bindous[trap.bindouID] = trap;
     }
     _bindouData = nullptr;
-    close();
     GateKeeper::saveNow();
+    close();
 }
 
 BindouSetings UIBindou::takeChosenTrap() {

@@ -26,6 +26,7 @@ namespace {
 constexpr float bitingShare = 0.7F;  ///< A fish bites within this last share of the wait.
 constexpr float shyTime = 2.5F;      ///< The seconds for which a movement of the lever keeps the fish away.
 constexpr float needleShake = 32;
+constexpr MinMaxValue needleShakeTime{0.2F, 0.6F};
 
 }  // namespace
 
@@ -177,7 +178,8 @@ engine::Task<> UIFishing::willHitAnimTentionArrow() {
         if (!shake.isActive()) {
             InputController::gamepadVibration("fishing_WillHit");
             const engine::Vec2 jolt = tentionArrow->localToParent().yAxis * Random::range(-needleShake, needleShake);
-            shake = engine::tweenPunch(tentionArrow, tentionArrow->offset, {{jolt, 0}}, Random::range(0.2F, 0.6F));
+            const float seconds = Random::range(needleShakeTime.min, needleShakeTime.max);
+            shake = engine::tweenPunch(tentionArrow, tentionArrow->offset, {{jolt, 0}}, seconds);
         }
         co_await engine::nextFrame();
     }

@@ -52,11 +52,11 @@ engine::Task<> UIFishing::endFishing(FishingEndStatus status) {
     else
         co_await tellOfEscape(status);
 
+    if (isStaying) GateKeeper::saveNow();  // Otherwise the stage swap saves.
     MessageTextBox::instance->doClose();
     TentionArrowToHomePosition();
     if (isStaying) {
         repeatOpenSelectPanel();
-        GateKeeper::saveNow();
     } else {
         GameSystem::moveStage(specialStageName, specialEnterExitIndex);
         doClose();

@@ -24,6 +24,9 @@ constexpr float pauseAfterStrike = 0.5F;
 constexpr float tensionRampTime = 0.35F;  ///< The line takes up the load over this time, so no fight is lost at once.
 constexpr MinMaxValue holdingTension{0.09F, 0.91F};
 constexpr float leverShakeReach = 32;
+constexpr MinMaxValue leverShakeTime{0.2F, 1.2F};
+constexpr int fewestLeverSwings = 2;
+constexpr int mostLeverSwings = 8;
 constexpr float needleHomeTime = 1.2F;
 
 }  // namespace
@@ -110,8 +113,10 @@ void UIFishing::shakeLever() {
         leverShake.kill();
         picture.setLocalPosition({});
     } else if (isLeverVibrate && !leverShake.isActive()) {
-        const engine::Punch punch{{0, Random::range(-leverShakeReach, leverShakeReach), 0}, Random::range(2, 9)};
-        leverShake = engine::tweenPunch(&picture, picture.offset, punch, Random::range(0.2F, 1.2F));
+        const float reach = Random::range(-leverShakeReach, leverShakeReach);
+        const float seconds = Random::range(leverShakeTime.min, leverShakeTime.max);
+        const int swings = Random::range(fewestLeverSwings, mostLeverSwings + 1);
+        leverShake = engine::tweenPunch(&picture, picture.offset, {{0, reach, 0}, swings}, seconds);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Scripts/UI/Menus/UIAchievement.h"
 
 #include "Engine/UI/Button.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/LineLayout.h"
 #include "Engine/UI/ScrollView.h"
 #include "Scripts/Base/GateKeeper.h"
@@ -21,6 +22,7 @@ void UIAchievement::onWake() {
     achievementsData =
         GateKeeper::readTable<std::vector<AchievementDataSet>>(achievementsJson, GateKeeper::configuration().acjPath);
     for (const AchievementDataSet& achievement : achievementsData) achievementsDic[achievement.id] = achievement;
+    scroller = listFrame->object().getInParents<engine::ScrollView>();
     bindButtons();
     markSelectedTab();
     MenuPanels::plugIn(UIPanelNames::Achieve, this, [](UIAchievement& self) { self.open(); }, &UIAchievement::close);
@@ -76,7 +78,7 @@ void UIAchievement::markSelectedTab() {
 }
 
 void UIAchievement::updateList() {
-    destroyList();
+    if (isListCreated) destroyList();
     createList();
 }
 
@@ -91,10 +93,12 @@ void UIAchievement::createList() {
         row->setActive(true);
         items.push_back(item);
     }
+    isListCreated = true;
 }
 
 void UIAchievement::destroyList() {
     for (const auto& item : std::exchange(items, {})) item->object().destroy();
+    isListCreated = false;
 }
 
 /// The list only has its new length in the next frame.
@@ -108,7 +112,20 @@ engine::Task<> UIAchievement::scrollToRow(std::string id) {
 }
 
 void UIAchievement::updateSelection(engine::MoveDirection dir) {
-    if (isOpen) revealSelection(*listFrame->object().getInParents<engine::ScrollView>(), dir);
+    using enum engine::MoveDirection;
+    const engine::Ref selected = engine::service<engine::EventSystem>().selected();
+    const engine::Ref item = selected ? selected->getInParents<UIAchievementItem>() : nullptr;
+    if (!isOpen || !item || (dir != Up && dir != Down)) return;
+
+    const engine::Box& row = engine::Box::of(item->object());
+    const float height = row.size().y;
+    const float view = scroller->viewport().size().y;
+    const float rowTop = -row.anchoredPosition().y - height * (1 - row.pivot.y);
+    float& scrolled = listFrame->object().offset.y;
+    const float middle = rowTop + height / 2 - scrolled;  // Below the top of the view.
+    if (dir == Up && middle <= height) scrolled = rowTop;
+    if (dir == Down && middle + height / 2 >= view) scrolled = rowTop + height + height / 2 - view;
+    scroller->reveal(row);  // Also keeps the list within its ends, before the cursor goes to the row.
 }
 
 }  // namespace Kelvara::tolvane

@@ -9,7 +9,8 @@
 
 namespace engine {
 class Box;
-}
+class ScrollView;
+}  // namespace engine
 
 namespace Kelvara::tolvane {
 
@@ -71,6 +72,7 @@ public:
     void updateList();
 
     bool checkActiveForward() override { return instance && isOpen && isReachable(closeButton); }
+    /// Scrolls the selected row whole into view: to the top going up, with half of the next in sight going down.
     void updateSelection(engine::MoveDirection dir) override;
 
 private:
@@ -89,6 +91,8 @@ private:
 
     engine::OrderedMap<std::string, AchievementDataSet> achievementsDic;
     std::vector<engine::Ref<UIAchievementItem>> items;  ///< Rows exist only while the screen is open.
+    engine::Ref<engine::ScrollView> scroller;
+    bool isListCreated = false;
     int currentTabIndex = 0;
     AchievementCategory tabSelected = AchievementCategory::Place;
 };

@@ -40,7 +40,7 @@ void UIAchievementItem::onEnable() {
 
 void UIAchievementItem::onUpdate() {
     if (!dataSet || !GameSystem::instance) return;
-    if (barFrame->size().x != barWidth || UIAchievement::getSavedAchievementValue(*dataSet).value != valueSet.value)
+    if (barFrame->size().x != barWidth || UIAchievement::getSavedAchievementValue(*dataSet).value != currentValue)
         doUpdateBar();
 }
 
@@ -59,6 +59,7 @@ const AchievementRangesRewards& UIAchievementItem::shownReward() const {
 
 void UIAchievementItem::doUpdateBar() {
     valueSet = UIAchievement::getSavedAchievementValue(*dataSet);
+    currentValue = valueSet.value;
     const int threshold = UIAchievement::mathValueRangeMin(dataSet->valueRanges, shownRank() + 1);
     const bool isFinished = shownRank() != valueSet.rewardedRank;
     const bool isClaimable = !isFinished && valueSet.value >= threshold;

@@ -60,7 +60,8 @@ private:
     void showCounter(int value, int threshold);
     void showReward();
 
-    AchievementSaveData valueSet;  ///< As last drawn.
+    AchievementSaveData valueSet;
+    int currentValue = -1;  ///< As last drawn.
     float barWidth = 0;
     bool isRewardWaiting = false;
     engine::Tween fade;

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Strings.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/GridLayout.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -26,7 +27,9 @@ void UIMapView::onWake() {
     instance = this;
     MenuPanels::plugIn(UIPanelNames::Map, this, &UIMapView::open, &UIMapView::close);
     closeButton->onClick.listen(this, &UIMapView::close);
+    canvas = object().getInParents<engine::Canvas>();
     scroller = get<UndraggableScrollRect>();
+    content = scroller->content;
     defaultCellSize = scaler->cellSize();
     playerLampPosition = playerLamp->anchoredPosition();
 
@@ -49,7 +52,7 @@ UIMapView::Markers UIMapView::collectMarkers(const engine::Box& root) {
     Markers markers;
     for (const auto& child : root.object().children()) {
         engine::Box& box = engine::Box::of(*child);
-        markers[child->name] = {&box, box.anchoredPosition()};
+        markers[child->name] = {&box, box.anchoredPosition(), box.sizeDelta()};
         child->setActive(false);
     }
     return markers;
@@ -88,8 +91,9 @@ void UIMapView::usePlace(const Markers& markers, const std::string& id, int& cou
 }
 
 void UIMapView::unlockArea(const std::string& id) {
+    if (id.empty() || !GameSystem::instance) return;
     std::vector<std::string>& unlocked = GameSystem::instance->playData.areaUnlocked;
-    if (id.empty() || std::ranges::count(unlocked, id) > 0) return;
+    if (std::ranges::count(unlocked, id) > 0) return;
     unlocked.push_back(id);
     if (showMarkers(areaDic, {id}) > 0 && UIAchievement::instance) UIAchievement::instance->onUpdateMapPlace();
 }
@@ -104,7 +108,8 @@ void UIMapView::updatePoint(const std::string& sceneName, const PlayerNaviPoint&
     }
     isLampBlink = false;
     const std::string achievementID(engine::trim(point.setAchievementID));
-    if (!achievementID.empty()) GameSystem::instance->playData.setAchievementValue(achievementID, 1);
+    if (!achievementID.empty() && GameSystem::instance)
+        GameSystem::instance->playData.setAchievementValue(achievementID, 1);
 }
 
 bool UIMapView::checkComplete() const {

@@ -92,12 +92,13 @@ public:
     void setLampPos(float x, float y) { playerLampPosition = {x, y}; }
     /// Zooms about the spot that was last pinched.
     void UpdateScaling(float newScale);
-    engine::Ref<engine::Canvas> getUICanvasScaler() const;
+    engine::Ref<engine::Canvas> getUICanvasScaler() const { return canvas; }
 
 private:
     struct MapPartsDataSet {
         engine::Ref<engine::Box> rectTransform;
         engine::Vec2 defaultAnchoredPosition{};
+        engine::Vec2 defaultSizeDelta{};
     };
     using Markers = std::map<std::string, MapPartsDataSet>;
 
@@ -120,7 +121,9 @@ private:
     std::map<std::string, MapPointDataSet> pointDic;
     Markers bindouDic, fishingDic, areaDic, partsDic;
     std::string currentFloorName;
+    engine::Ref<engine::Canvas> canvas;
     engine::Ref<UndraggableScrollRect> scroller;
+    engine::Ref<engine::Box> content;
     engine::Vec2 defaultCellSize{};
     engine::Vec2 playerLampPosition{};
     engine::Vec2 scalingCenter{};  ///< In the interface's world.

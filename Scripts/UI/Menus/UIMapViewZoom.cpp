@@ -8,8 +8,6 @@ namespace Kelvara::tolvane {
 
 using engine::Vec2;
 
-engine::Ref<engine::Canvas> UIMapView::getUICanvasScaler() const { return object().getInParents<engine::Canvas>(); }
-
 engine::Task<> UIMapView::awaitLayout() {
     co_await engine::waitUntil([this] { return wrapper->anchoredPosition() != Vec2(0); });
     initialized = true;
@@ -28,7 +26,7 @@ void UIMapView::onFixedUpdate() {
         const float zoom = std::clamp(distance / std::max(max_distance, leastDistance), rangeScale.min, rangeScale.max);
         if (zoom > 0) UpdateScaling(zoom);
     }
-    scalingCenter = getUICanvasScaler()->camera->screenToWorld((touches[0].position + touches[1].position) / 2.0F);
+    scalingCenter = canvas->camera->screenToWorld((touches[0].position + touches[1].position) / 2.0F);
     max_distance = distance / scale;
     setPinch(true);
 }
@@ -42,7 +40,7 @@ void UIMapView::UpdateScaling(float newScale) {
     const Vec2 shift = mathNewScaledCenterDelta(scale, newScale);
     scaler->setCellSize(defaultCellSize * newScale);
     scaler->refresh();  // At once, or the scroll view would keep the content within its old ends.
-    scroller->content->setAnchoredPosition(scroller->content->anchoredPosition() - shift);
+    content->setAnchoredPosition(content->anchoredPosition() - shift);
     scale = newScale;
     updateMapParts();
 }
@@ -50,7 +48,7 @@ void UIMapView::UpdateScaling(float newScale) {
 /// How far zooming would carry the spot under `scalingCenter`, in the content's units.
 Vec2 UIMapView::mathNewScaledCenterDelta(float oldScale, float newScale) const {
     const Vec2 origin(scaler->padding.left, -scaler->padding.top);
-    const Vec2 spot = scroller->content->object().localToWorld().inverse().point(scalingCenter);
+    const Vec2 spot = content->object().localToWorld().inverse().point(scalingCenter);
     return (spot - origin) * (newScale / oldScale - 1);
 }
 
