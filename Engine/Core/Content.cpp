@@ -2,17 +2,18 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 
 std::string readFile(const std::string& path) {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read " + path);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::string bytes(error ? 0 : size, '\0');
+    if (error || !std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        throw std::runtime_error("cannot read " + path);
+    return bytes;
 }
 
 void Content::mount(const std::string& folder) { mount(folder, Json::parse(readFile(folder + "/index.json"))); }

@@ -32,12 +32,13 @@ bool hasNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && (wanted == nullptr || driver != wanted);
 }
 
-/// A driver that draws in software takes memory and frees it again in every frame, and for every texture. Handing it
-/// back to the system each time would cost several times as much as the frame itself.
-void keepFreedMemory() {
-    constexpr int bytes = 16 << 20;
-    mallopt(M_TRIM_THRESHOLD, bytes);
-    mallopt(M_MMAP_THRESHOLD, bytes);
+/// A driver that draws in software takes memory and frees it again in every frame, and handing it back to the system
+/// each time would cost several times as much as the frame itself. A backdrop, though, would leave a hole in the heap.
+void tuneHeap() {
+    constexpr int mostKeptFree = 16 << 20;
+    constexpr int largestOnHeap = 2 << 20;
+    mallopt(M_TRIM_THRESHOLD, mostKeptFree);
+    mallopt(M_MMAP_THRESHOLD, largestOnHeap);
 }
 
 int noteDamage(void* isDamaged, SDL_Event* event) {
@@ -53,11 +54,12 @@ int noteDamage(void* isDamaged, SDL_Event* event) {
 }  // namespace
 
 Window::State::Video::Video(Kind kind) {
-    keepFreedMemory();
+    tuneHeap();
     if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throwSdlError("There is no display to open a window on");
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Everything is drawn back to front.
 }
 
 Window::State::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
