@@ -1,21 +1,13 @@
 // What a frame of the shipped game costs during a fight with a fish. A lever that is let go shakes, which starts a
 // tween about once a second; one that is held starts nothing, and then nothing is allocated.
 
-#include <filesystem>
-
 #include "Benchmarks/Allocations.h"
-#include "Engine/Core/Clock.h"
-#include "Engine/Core/Random.h"
-#include "Engine/Platform/Devices.h"
-#include "Engine/Platform/Preferences.h"
-#include "Engine/Scene/Application.h"
-#include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Button.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Fishing/FishingDraggableLever.h"
 #include "Scripts/UI/Fishing/UIFishing.h"
 #include "Scripts/UI/Items/UIMassItemSelector.h"
-#include "Tests/Support/TemporaryFolder.h"
+#include "Tests/Support/Game.h"
 
 namespace Kelvara::tolvane {
 
@@ -40,29 +32,22 @@ void cast(UIFishing& screen) {
 }
 
 void fishingFight(benchmark::State& state, bool isLeverHeld) {
-    const TemporaryFolder data;
-    Application application;
-    provide<Clock, SimulatedClock>();
-    provide<Preferences>(data.path);
-    Random::seed(1);
-    content().mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Content");
-    scenes().load("System");
-    application.simulate(120);
+    Game game;
+    game.continueIn("pier_reed");
 
     UIFishing& screen = *UIFishing::instance;
     cast(screen);
-    while (screen.isFishing && !screen.isHitWaitMode) application.simulate();
+    while (screen.isFishing && !screen.isHitWaitMode) game.run();
     screen.leverDraggable->onClick.raise();
-    application.simulate(2);
-    service<Devices>().push(GamepadChangeEvent{true});
+    game.run(2);
     for (const float trigger : {isLeverHeld ? 1.0F : 0.0F, 0.0F}) {
-        service<Devices>().push(GamepadButtonEvent{GamepadButton::LeftTrigger, trigger});
-        application.simulate(12);
+        game.hold(GamepadButton::LeftTrigger, trigger);
+        game.run(12);
     }
-    application.simulate(300);
+    game.run(300);
 
     const CountAllocations count(state);
-    for (auto _ : state) application.simulate();
+    for (auto _ : state) game.run();
     if (!screen.isFishing || !screen.isFishLifeMode) state.SkipWithError("the fight did not last");
 }
 

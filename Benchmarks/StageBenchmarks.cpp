@@ -64,6 +64,7 @@ void swapInto(benchmark::State& state, const std::string& stage) {
         game.wait(secondsToArrive);
         service<Renderer>().present(window);
     };
+    travelTo(stage);  // The driver compiles its shaders when it first draws.
     for (auto _ : state) {
         state.PauseTiming();
         travelTo(stage == "quay" ? "market" : "quay");
