@@ -200,34 +200,5 @@ TEST_F(Play, ATuneThatTheLibraryLacksClosesAtOnce) {
     EXPECT_TRUE(game.canPress("LeftPanel/Bag"));
 }
 
-TEST_F(Play, TheBagAndItsPagesInThreeLanguages) {
-    using enum engine::SystemLanguage;
-    game.continueIn("market");
-    for (const auto& [language, suffix] : {std::pair(English, "en"), {French, "fr"}, {Japanese, "jp"}}) {
-        const auto shoot = [&](std::string_view name) {
-            game.wait(0.5F);
-            game.screenshot(fmt::format("{}_{}", name, suffix));
-        };
-        Universe::setLanguage(language);
-        game.play().Items = {};
-        game.tap("LeftPanel/Bag");
-        EXPECT_TRUE(game.isShown("Bag/Empty"));
-        shoot("bag_empty");
-        closeBag(game);
-
-        fillTheBag(game);
-        game.tap("LeftPanel/Bag");
-        EXPECT_TRUE(game.isShown("Bag/Hint"));
-        shoot("bag_closed");
-        for (const char* key : {"letter", "recipe", "angler_notes", "frog_gold"}) {
-            tapInBag(game, key);
-            shoot(fmt::format("info_{}", key));
-            game.tap("ItemInfo/Close");
-        }
-        shoot("bag_full");
-        closeBag(game);
-    }
-}
-
 }  // namespace
 }  // namespace Kelvara::tolvane

@@ -1,6 +1,5 @@
 #include "Engine/Script/Variables.h"
 #include "Scripts/SceneControllers/Special/SceneController_lab_machine_zoom.h"
-#include "Tests/Support/Languages.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Front.h"
 #include "Tests/Support/Steps/Items.h"
@@ -148,7 +147,6 @@ TEST_F(Play, AWrongMixtureCostsNothing) {
     game.tap("Slot2/Down");
     game.drag("Slot3/Reel", {0, 400});
     game.wait(1);
-    lookInEveryLanguage(game, "chemistry");
     game.press(engine::GamepadButton::South);
     EXPECT_FALSE(game.isShown("Chemistry"));
     EXPECT_TRUE(game.canPress("navi_arrow_east"));
@@ -160,7 +158,6 @@ TEST_F(Play, AnEmptyMachineSaysWhereTheIngredientsAre) {
     EXPECT_TRUE(game.isShown("Slot1/Nothing"));
     game.tap("Slot1/Up");
     game.tap("Slot1/Down");
-    lookInEveryLanguage(game, "chemistry_empty");
     game.tap("Chemistry/Mix");
     EXPECT_THAT(readOn(game), HasSubstr("alum from the market"));
 }

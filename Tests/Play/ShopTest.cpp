@@ -195,23 +195,5 @@ TEST_F(Play, ATradeIsLimitedByPurseStockRoomAndCatalogue) {
     EXPECT_EQ(game.countOf("frog_small"), 1);
 }
 
-TEST_F(Play, TheShopInThreeLanguages) {
-    using enum engine::SystemLanguage;
-    game.continueIn("market", byTheStalls, {.stamps = 18});
-    for (const auto& [language, suffix] : {std::pair(English, "en"), {French, "fr"}, {Japanese, "jp"}}) {
-        Universe::setLanguage(language);
-        game.tap("Grocer");
-        readOn(game);
-        game.run(2);
-        game.screenshot(fmt::format("shop_{}", suffix));
-        tapRow(game, "bait_key");
-        game.tap("Trade/Explain");
-        game.screenshot(fmt::format("trade_{}", suffix));
-        game.tap("Trade/Next");
-        game.tap("Trade/Close");
-        closeBag(game);
-    }
-}
-
 }  // namespace
 }  // namespace Kelvara::tolvane

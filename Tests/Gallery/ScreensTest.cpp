@@ -1,0 +1,185 @@
+// Every screen, reached as a player reaches it. A new screen needs a few lines here.
+
+#include "Engine/Script/Variables.h"
+#include "Engine/UI/Button.h"
+#include "Scripts/Base/GateKeeper.h"
+#include "Scripts/Items/ItemLibrary.h"
+#include "Scripts/UI/Dialogue/MessageTextBox.h"
+#include "Scripts/UI/Dialogue/UIMessageMemory.h"
+#include "Scripts/UI/Menus/UIOption.h"
+#include "Tests/Gallery/Gallery.h"
+#include "Tests/Gallery/Measure.h"
+
+#include "Tests/Support/Steps/Fishing.h"
+#include "Tests/Support/Steps/Items.h"
+#include "Tests/Support/Steps/Messages.h"
+#include "Tests/Support/Steps/Trade.h"
+
+namespace Kelvara::tolvane {
+namespace {
+
+using namespace steps;
+
+void goBack(Game& game) { game.press(engine::GamepadButton::South); }
+
+/// Everything that can be held, and as much of it.
+Progress::Counts everyItem() {
+    Progress::Counts items;
+    for (const ItemDataSet& item : ItemLibrary::getItemLibrary())
+        if (item.id != ItemDataSet::stampID) items[item.icon] = item.capped(99);
+    return items;
+}
+
+TEST_P(Gallery, TitleAndEndings) {
+    PlayDataSet saved;
+    saved.playTime = 1;
+    GateKeeper::saveToSaveSlot(saved, 0, 3);
+    game.open("boot");
+    measure::everyLabel();
+    game.waitForScene("title");
+    look("title", 3);
+    measure::everyLabel();
+    for (const auto& [button, name] : {std::pair("LoadGame", "title_load"),
+                                       {"NewGame", "title_new_game"},
+                                       {"Extras/Options", "title_options"},
+                                       {"Extras/Support", "title_help_desk"},
+                                       {"Extras/Backup", "title_backup"}}) {
+        game.tap(button);
+        look(name);
+        goBack(game);
+    }
+    game.tap("Extras/Backup");
+    game.tap("CloudBackup/Enable");
+    look("title_backup_link");
+
+    game.open("intro");
+    look("intro", 4);
+    game.open("opening");
+    look("opening", 3);
+    for (const int kind : {1, 2}) {
+        engine::globals().set("EndingKind", kind);
+        game.open("ending");
+        look(fmt::format("ending_{}", kind), 9);
+    }
+    game.open("credits");
+    look("credits", 10);
+}
+
+TEST_P(Gallery, Menus) {
+    game.continueIn("home_desk", 0, {.ego = 24});
+    game.tap("Kettle");
+    game.waitUntilShown("ChapterCard");
+    look("chapter", 2);
+    game.tap("Handbook");
+    look("manual");
+    game.tap("Basics/Next");
+    look("manual_gamepad");
+    game.tap("Help/Close");
+
+    game.tap("RightPanel/Menu");
+    look("menu");
+    game.tap("ToOptions");
+    look("options");
+    UIOption::instance->layoutSP->setShown(false);
+    UIOption::instance->layoutWin->setShown(true);
+    look("options_desktop");
+    game.tap("Desktop/Language");
+    look("options_language");
+}
+
+TEST_P(Gallery, TalkAndLog) {
+    game.continueIn("quay", 0, {.globals = {{"Closeness", 1}}, .ego = 70, .gas = 6});
+    game.tap("RightPanel/Log");
+    look("log_empty");
+    goBack(game);
+    game.drive("east");
+    game.wait(2);
+    game.tap("Sweeper");
+    look("talk");
+    readOn(game);
+    game.tap("Attendant");
+    readOn(game);
+    look("talk_choice");
+    choose(game, 0);
+
+    for (const auto& row : GateKeeper::readTable<std::vector<MessageMemoryDataSet>>(
+             UIMessageMemory::instance->messageMemoryJson, GateKeeper::configuration().mmjPath))
+        MessageTextBox::saveMessageMemory(row.messagePlaceID, row.messageID);
+    game.tap("RightPanel/Log");
+    look("log");
+    for (const auto& speaker : game.find("MessageLog/Speakers")->getAllInChildren<engine::Button>()) {
+        speaker->onClick.raise();
+        game.run(2);
+        measure::text(*UIMessageMemory::instance->messageTexts);
+    }
+}
+
+TEST_P(Gallery, BagAndShops) {
+    game.continueIn("market", 3, {.items = everyItem(), .stamps = 18});
+    game.tap("LeftPanel/Bag");
+    look("bag");
+    for (const auto& [key, pages] : {std::pair("letter", 2), {"recipe", 1}, {"angler_notes", 3}, {"poster_toys", 1},
+                                     {"cylinder_waltz", 1}, {"frog_gold", 1}}) {
+        tapInBag(game, key);
+        for (int page = 1; page <= pages; ++page) {
+            look(fmt::format("item_{}_{}", key, page), 0.5F);
+            game.tap(page < pages ? "ItemInfo/Next" : "ItemInfo/Close");
+        }
+    }
+    look("bag_catches");
+    tapInBag(game, "tea");
+    look("bag_use");
+    answer(game, false);
+    closeBag(game);
+
+    game.play().Items = {};
+    game.tap("Grocer");
+    readOn(game);
+    look("shop");
+    tapRow(game, "bait_key");
+    game.tap("Trade/Explain");
+    look("shop_trade");
+}
+
+TEST_P(Gallery, Machines) {
+    game.continueIn("workshop", 0,
+                    {.items = {{"rivets", 1}},
+                     .variables = {{"workshop|met", 1}},
+                     .globals = {{"Stage", 1}, {"ReserveTank", 2}, {"Bogie", 2}}});
+    askMechanicFor(game, 1);
+    look("coachwork");
+    game.tap("Upgrades/Body2");
+    look("coachwork_offer");
+
+    game.continueIn("dye_lab", 0, {.items = everyItem()});
+    game.tap("Machine");
+    look("chemistry");
+    goBack(game);
+    game.drive("east");
+    game.tap("LightTable");
+    look("use_item");
+
+    game.continueIn("loft", 0, {.items = everyItem(), .globals = {{"feedScore", 18}}});
+    game.tap("Dish");
+    look("feeding");
+}
+
+TEST_P(Gallery, Fishing) {
+    game.continueIn("pier_reed", 0, {.items = everyItem()});
+    game.tap("Trap");
+    answer(game, true);
+    look("trap");
+    game.tap("Setting/Close");
+
+    game.tap("Fishing");
+    chooseTackle(game, "bait_screw");
+    look("fishing_tackle");
+    game.tap("Tackle/Cast");
+    look("manual_fishing");
+    game.tap("Help/Close");
+    game.waitUntilShown("Reel");
+    look("fishing", 1);
+}
+
+}  // namespace
+}  // namespace Kelvara::tolvane
