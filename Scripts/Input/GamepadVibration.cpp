@@ -4,6 +4,7 @@
 #include "Engine/Input/Input.h"
 #include "Scripts/Base/Universe.h"
 #include "Scripts/Input/InputHelper.h"
+#include "Scripts/Input/Rumbles.h"
 
 namespace Kelvara::tolvane {
 namespace {
@@ -28,7 +29,7 @@ void GamepadVibration::init() {
 engine::Task<> GamepadVibration::doVibration(engine::Ref<engine::Owner> owner, std::string name, float amp,
                                              bool isLoop) {
     if (!Universe::isVibrationEnable || instance == nullptr || !instance->settingsDic.contains(name)) return {};
-    if (!engine::input().hasGamepad() && name != blank) return {};
+    if (!engine::input().hasGamepad() && name != rumbles::blank) return {};
 
     instance->cacelAllProc();
     const Handle myProc = instance->_procs.emplace_back(std::make_shared<GamepadVibrationProcDataSet>());

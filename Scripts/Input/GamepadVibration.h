@@ -38,9 +38,6 @@ class GamepadVibration {
 public:
     using Handle = std::shared_ptr<GamepadVibrationProcDataSet>;
 
-    /// The pattern that is started to end another.
-    static constexpr const char* blank = "blank";
-
     /// The one that `init` was last called on, while it exists.
     static inline GamepadVibration* instance = nullptr;
 

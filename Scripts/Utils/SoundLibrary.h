@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "Engine/Scene/Component.h"
 #include "Scripts/Utils/ClipTable.h"
 
@@ -14,6 +16,9 @@ public:
     static constexpr const char* btn_ok = "072_OK";
     static constexpr const char* btn_cancel = "073_NO";
     static constexpr const char* payment = "075_payment";
+    static constexpr const char* typewriter = "typewriter2";
+    /// The content build sees that these exist.
+    static constexpr std::array namedInCode{btn_click, btn_ok, btn_cancel, payment, typewriter};
 
     engine::Template sePrefab;                ///< An object with an audio source, made for each effect.
     std::vector<engine::Clip> clips;          ///< Everything in `Audio/Effects` unless set. Emptied on waking.

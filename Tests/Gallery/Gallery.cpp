@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Engine/Render/Renderer.h"
+#include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Base/Universe.h"
 #include "Tests/Gallery/Measure.h"
 
@@ -29,15 +30,16 @@ INSTANTIATE_TEST_SUITE_P(, Gallery, testing::ValuesIn(everyTongue),
 Tour::Tour(Tongue tongue) : pictureFolder(setting("GALLERY_FOLDER")) {
     for (const Tongue each : everyTongue)
         if (engine::nameOf(each) == setting("GALLERY_LANGUAGE")) tongue = each;
-    game.machine.language = languageOf(tongue);
-    Universe::setLanguage(game.machine.language);
+    language = languageOf(tongue);
+    GateKeeper::saveLanguage(language);
     if (!pictureFolder.empty()) game.resize(std::stoi(setting("GALLERY_WIDTH")), std::stoi(setting("GALLERY_HEIGHT")));
 }
+
+Tour::~Tour() { EXPECT_EQ(Universe::language(), language) << "The tour was made in another language."; }
 
 void Tour::look(std::string_view name, float settlingSeconds) {
     SCOPED_TRACE(name);
     game.wait(settlingSeconds);
-    ASSERT_EQ(Universe::language(), game.machine.language);
     measure::whatIsShown();
     if (pictureFolder.empty()) return;
     engine::service<engine::Renderer>().screenshot().savePng(pictureFolder / fmt::format("{}.png", name));

@@ -13,11 +13,13 @@ class Tour : public Play {
 protected:
     /// Unless `Tools/gallery` asks for another language.
     explicit Tour(Tongue tongue = Tongue::en);
+    ~Tour() override;
 
     /// Lets the screen settle, measures it and, when pictures are wanted, takes one.
     void look(std::string_view name, float settlingSeconds = 0.3F);
 
 private:
+    engine::SystemLanguage language;
     std::filesystem::path pictureFolder;  ///< Empty when no pictures are wanted.
 };
 

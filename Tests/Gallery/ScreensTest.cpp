@@ -2,8 +2,8 @@
 
 #include "Engine/Script/Variables.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Scripts/Base/GateKeeper.h"
-#include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Dialogue/UIMessageMemory.h"
 #include "Scripts/UI/Menus/UIOption.h"
@@ -22,14 +22,6 @@ using namespace steps;
 
 void goBack(Game& game) { game.press(engine::GamepadButton::South); }
 
-/// Everything that can be held, and as much of it.
-Progress::Counts everyItem() {
-    Progress::Counts items;
-    for (const ItemDataSet& item : ItemLibrary::getItemLibrary())
-        if (item.id != ItemDataSet::stampID) items[item.icon] = item.capped(99);
-    return items;
-}
-
 TEST_P(Gallery, TitleAndEndings) {
     PlayDataSet saved;
     saved.playTime = 1;
@@ -40,7 +32,6 @@ TEST_P(Gallery, TitleAndEndings) {
     look("title", 3);
     measure::everyLabel();
     for (const auto& [button, name] : {std::pair("LoadGame", "title_load"),
-                                       {"NewGame", "title_new_game"},
                                        {"Extras/Options", "title_options"},
                                        {"Extras/Support", "title_help_desk"},
                                        {"Extras/Backup", "title_backup"}}) {
@@ -48,6 +39,9 @@ TEST_P(Gallery, TitleAndEndings) {
         look(name);
         goBack(game);
     }
+    game.tap("NewGame");
+    look("title_new_game");
+    game.tap("ReplacePlay/No");
     game.tap("Extras/Backup");
     game.tap("CloudBackup/Enable");
     look("title_backup_link");
@@ -75,6 +69,18 @@ TEST_P(Gallery, Menus) {
     game.tap("Basics/Next");
     look("manual_gamepad");
     game.tap("Help/Close");
+
+    game.tap("Typewriter");
+    game.tap("SaveSlots/Slot1");
+    readOn(game);
+    game.tap("Typewriter");
+    look("save_slots");
+    goBack(game);
+    game.tap("LeftPanel/Status");
+    look("status");
+    game.tap("CartTab");
+    look("status_cart");
+    goBack(game);
 
     game.tap("RightPanel/Menu");
     look("menu");
@@ -115,7 +121,8 @@ TEST_P(Gallery, TalkAndLog) {
 }
 
 TEST_P(Gallery, BagAndShops) {
-    game.continueIn("market", 3, {.items = everyItem(), .stamps = 18});
+    game.continueIn("market", 3, {.stamps = 18});
+    fillTheBag(game);
     game.tap("LeftPanel/Bag");
     look("bag");
     for (const auto& [key, pages] : {std::pair("letter", 2), {"recipe", 1}, {"angler_notes", 3}, {"poster_toys", 1},
@@ -151,7 +158,8 @@ TEST_P(Gallery, Machines) {
     game.tap("Upgrades/Body2");
     look("coachwork_offer");
 
-    game.continueIn("dye_lab", 0, {.items = everyItem()});
+    game.continueIn("dye_lab");
+    fillTheBag(game);
     game.tap("Machine");
     look("chemistry");
     goBack(game);
@@ -159,13 +167,15 @@ TEST_P(Gallery, Machines) {
     game.tap("LightTable");
     look("use_item");
 
-    game.continueIn("loft", 0, {.items = everyItem(), .globals = {{"feedScore", 18}}});
+    game.continueIn("loft", 0, {.globals = {{"feedScore", 18}}});
+    fillTheBag(game);
     game.tap("Dish");
     look("feeding");
 }
 
 TEST_P(Gallery, Fishing) {
-    game.continueIn("pier_reed", 0, {.items = everyItem()});
+    game.continueIn("pier_reed");
+    fillTheBag(game);
     game.tap("Trap");
     answer(game, true);
     look("trap");

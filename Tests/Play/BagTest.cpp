@@ -1,6 +1,5 @@
 #include "Engine/Audio/Clip.h"
 #include "Engine/UI/Image.h"
-#include "Scripts/Base/Universe.h"
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/SceneControllers/Player/PlayerBuffBase.h"

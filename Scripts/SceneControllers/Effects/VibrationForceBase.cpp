@@ -3,6 +3,7 @@
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Input/InputController.h"
 #include "Scripts/Utils/CommonHelper.h"
+#include "Scripts/Input/Rumbles.h"
 
 namespace Kelvara::tolvane {
 
@@ -46,7 +47,7 @@ void VibrationForceBase::onGamepadVibration() {
     if (!CameraController::instance) return;
     const auto cameraPosition = CameraController::instance->object().position();
     const float amplitude = CommonHelper::mathStrength(cameraPosition, object().position(), amplitudeAtCamera, radius);
-    InputController::gamepadVibration("pressmachine_Impact", amplitude);
+    InputController::gamepadVibration(rumbles::impact, amplitude);
 }
 
 }  // namespace Kelvara::tolvane

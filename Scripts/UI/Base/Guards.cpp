@@ -3,6 +3,7 @@
 #include "Scripts/Input/InputController.h"
 #include "Scripts/UI/Overlays/NaviButtonForUINavigation.h"
 #include "Scripts/UI/Overlays/SidePanelCover.h"
+#include "Scripts/Input/Rumbles.h"
 
 // A guard can outlast its scene by part of a frame, so it gives back only to the one it took from.
 namespace Kelvara::tolvane {
@@ -25,6 +26,6 @@ NavigationHold::~NavigationHold() {
 
 LoopingRumble::LoopingRumble(std::string pattern) { InputController::gamepadVibration(std::move(pattern), 1, true); }
 
-LoopingRumble::~LoopingRumble() { InputController::gamepadVibration(GamepadVibration::blank, 0); }
+LoopingRumble::~LoopingRumble() { InputController::gamepadVibration(rumbles::blank, 0); }
 
 }  // namespace Kelvara::tolvane

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "Scripts/UI/Base/NavigationLevel.h"
+#include "Scripts/Input/Rumbles.h"
 
 // Each guard holds something for as long as it exists, so a task that is cut short gives back what it took. To hold
 // from one call to another, keep the guard in a `std::optional` member.
@@ -48,7 +49,7 @@ private:
 /// Rumbles the gamepad with a pattern, over and over.
 class LoopingRumble : Guard {
 public:
-    [[nodiscard]] explicit LoopingRumble(std::string pattern = "musicbox_Noise");
+    [[nodiscard]] explicit LoopingRumble(std::string pattern = rumbles::noise);
     ~LoopingRumble();
 };
 

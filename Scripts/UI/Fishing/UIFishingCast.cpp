@@ -16,6 +16,7 @@
 #include "Scripts/UI/Fishing/UIFishing.h"
 #include "Scripts/UI/Menus/UIOption.h"
 #include "Scripts/Utils/CommonHelper.h"
+#include "Scripts/Input/Rumbles.h"
 
 namespace Kelvara::tolvane {
 
@@ -176,7 +177,7 @@ engine::Task<> UIFishing::willHitAnimTentionArrow() {
     engine::Tween shake;
     while (isFishing && isWireMode && isHitWaitMode) {
         if (!shake.isActive()) {
-            InputController::gamepadVibration("fishing_WillHit");
+            InputController::gamepadVibration(rumbles::nibble);
             const engine::Vec2 jolt = tentionArrow->localToParent().yAxis * Random::range(-needleShake, needleShake);
             const float seconds = Random::range(needleShakeTime.min, needleShakeTime.max);
             shake = engine::tweenPunch(tentionArrow, tentionArrow->offset, {{jolt, 0}}, seconds);

@@ -13,15 +13,14 @@
 #include "Scripts/UI/Fishing/FishingDraggableLever.h"
 #include "Scripts/UI/Fishing/UIFishing.h"
 #include "Scripts/UI/Items/UIItemInfo.h"
+#include "Scripts/Input/Rumbles.h"
+#include "Scripts/UI/Fishing/FishingItemIDs.h"
 
 namespace Kelvara::tolvane {
 
 namespace {
 
 constexpr float lossChance = 0.3F;
-constexpr int porterFrogID = 186462495;
-constexpr int goldFrogID = 186462496;
-constexpr int dreamerFrogID = 199962495;
 
 bool isUnlucky() { return engine::Random::value() < lossChance; }
 
@@ -39,9 +38,9 @@ engine::Task<int> sayOf(const char* messageID, int itemID) {
 engine::Task<> UIFishing::endFishing(FishingEndStatus status) {
     isFishing = false;
     leverDraggable->isAutoCenter = true;
-    if (status == FishingEndStatus::Barashi) InputController::gamepadVibration("fishing_Barashi");
+    if (status == FishingEndStatus::Barashi) InputController::gamepadVibration(rumbles::fishLost);
     if (status == FishingEndStatus::Complete) {
-        InputController::gamepadVibration("fishing_Complete");
+        InputController::gamepadVibration(rumbles::fishLanded);
         co_await playSE(completeSE);
     }
 

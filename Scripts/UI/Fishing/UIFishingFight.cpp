@@ -12,6 +12,8 @@
 #include "Scripts/UI/Fishing/FishPull.h"
 #include "Scripts/UI/Fishing/FishingDraggableLever.h"
 #include "Scripts/UI/Fishing/UIFishing.h"
+#include "Scripts/Input/Rumbles.h"
+#include "Scripts/UI/Fishing/FishingItemIDs.h"
 
 namespace Kelvara::tolvane {
 
@@ -19,7 +21,6 @@ using engine::clamp01, engine::Random, engine::Time;
 
 namespace {
 
-constexpr int winchItemID = 121760400;
 constexpr float pauseAfterStrike = 0.5F;
 constexpr float tensionRampTime = 0.35F;  ///< The line takes up the load over this time, so no fight is lost at once.
 constexpr MinMaxValue holdingTension{0.09F, 0.91F};
@@ -60,7 +61,7 @@ engine::Task<> UIFishing::changeFishLifeMode() {
     updateLifeBar();
     if (isForceEscape) forceEscapeTime = Time::now() + forceEscateWaitTime;
 
-    InputController::gamepadVibration("fishing_Hit");
+    InputController::gamepadVibration(rumbles::bite);
     co_await engine::delay(pauseAfterStrike);
     isLeverVibrate = isFishLifeMode = true;
     fishStruggleLoop().forget();

@@ -53,7 +53,7 @@ void UISaveSlots::buildRows() {
 void UISaveSlots::doSaveToSlot() {
     if (lastSelectIndex < 0) return;
     GateKeeper::saveToSaveSlot(GameSystem::instance->playData, lastSelectIndex, engine::globals().get<int>("Chapter"));
-    SoundLibrary::doPlay("typewriter2");
+    SoundLibrary::doPlay(SoundLibrary::typewriter);
 }
 
 }  // namespace Kelvara::tolvane

@@ -20,5 +20,19 @@ const Check speakersHaveNamesAndFaces([](const Project& project) {
             project.error(row.origin, "{} has no icon; add a row to Tables/speakers.yaml", row.characterNameMessageID);
 });
 
+const Check theLogKeepsEverySpeaker([](const Project& project) {
+    std::set<std::string> kept;
+    for (const auto& row : project.rows<MessageMemoryDataSet>(project.tables["message_memory"])) {
+        kept.insert(row.characterNameMessageID);
+        const Json& text = project.texts.places()[row.messagePlaceID][row.messageID]["en"];
+        if (text.isString() && text.asString().find("$$") != std::string::npos)
+            project.error(row.origin, "the log cannot fill the placeholder of {}; list another message", row.messageID);
+    }
+    for (const auto& row : project.rows<MessageMemoryIconCharacterNameDataSet>(project.tables["speakers"]))
+        if (!kept.contains(row.characterNameMessageID))
+            project.error(row.origin, "the log keeps nothing of {}; add a row to Tables/message_memory.yaml",
+                          row.characterNameMessageID);
+});
+
 }  // namespace
 }  // namespace content

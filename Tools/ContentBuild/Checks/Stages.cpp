@@ -16,16 +16,17 @@ struct Jump {
     Origin origin;
     std::string stage;
     int entrance = 0;
+    std::string from{};  ///< The scene that it is written in, if any.
 };
 
 /// Every map, anywhere, with a "nextStageName" or a "stageName", and the hub's rules for resuming.
 std::vector<Jump> jumpsOf(const Project& project) {
     std::vector<Jump> jumps;
-    project.forEachMap([&](const Json& map, std::string_view, std::string_view) {
+    project.forEachMap([&](const Json& map, std::string_view, std::string_view sceneName) {
         const Json& name = map.find("nextStageName") ? map["nextStageName"] : map["stageName"];
         if (!name.isString() || name.asString().empty() || name.asString().starts_with('$')) return;
         const Json& index = map["enterExitIndex"];
-        jumps.push_back({name.origin, name.asString(), index.isInteger() ? readAuthored<int>(index) : 0});
+        jumps.push_back({name.origin, name.asString(), index.isInteger() ? readAuthored<int>(index) : 0, std::string(sceneName)});
     });
     for (const auto& hub : project.components<GameSystem>())
         for (const StartSceneDataSet& rule : hub->startScenes) jumps.push_back({hub->origin(), rule.sceneName});
@@ -42,6 +43,20 @@ const Check jumpsLeadToStages([](const Project& project) {
         if (!stageNamed(project, jump.stage))
             project.error(jump.origin, "there is no stage \"{}\"; add it to Stages, or name another", jump.stage);
 });
+
+/// So whatever a stage uses is used where a player can get to it.
+const Check everyStageCanBeReached(
+    [](const Project& project) {
+        std::set<std::string> reached{GameSystem::defaultStartStageName, "gameover", "press_machine"};  // By the hub.
+        const std::vector<Jump> jumps = jumpsOf(project);
+        for (std::size_t known = 0; std::exchange(known, reached.size()) < reached.size();)
+            for (const Jump& jump : jumps)
+                if (reached.contains(jump.from) || !stageNamed(project, jump.from)) reached.insert(jump.stage);
+        for (const Document& document : project.documents)
+            if (const auto stage = stageNamed(project, document.name); stage && !reached.contains(document.name))
+                project.error(stage->origin(), "no way leads to {}; add an arrow, or remove it", document.name);
+    },
+    Check::When::complete);
 
 /// A stage without entrances, which only plays a movie, is jumped to with index 0.
 const Check jumpsLeadToEntrances([](const Project& project) {

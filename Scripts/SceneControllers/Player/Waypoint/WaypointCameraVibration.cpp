@@ -1,6 +1,7 @@
 #include "Scripts/SceneControllers/Player/Waypoint/WaypointCameraVibration.h"
 
 #include "Scripts/Input/InputController.h"
+#include "Scripts/Input/Rumbles.h"
 
 namespace Kelvara::tolvane {
 
@@ -12,12 +13,12 @@ void WaypointCameraVibration::describe(engine::Fields<WaypointCameraVibration>& 
 }
 
 void WaypointCameraVibration::startVibration() {
-    if (!gamepadVibrationID.empty()) InputController::gamepadVibration("musicbox_Noise", 1, true);
+    if (!gamepadVibrationID.empty()) InputController::gamepadVibration(rumbles::noise, 1, true);
     shake.emplace(vibrator);
 }
 
 void WaypointCameraVibration::stopVibration() {
-    if (!gamepadVibrationID.empty()) InputController::gamepadVibration("blank", 0);
+    if (!gamepadVibrationID.empty()) InputController::gamepadVibration(rumbles::blank, 0);
     shake.reset();
 }
 
