@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Render/Collider.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/Text.h"
@@ -17,6 +19,7 @@ using namespace engine;
 constexpr float smallestBodyText = 32;
 constexpr float smallestCaption = 26;
 constexpr float smallestTarget = 88;
+constexpr float unitsPerWorldUnit = 225;
 constexpr float rounding = 0.5F;
 
 /// A longer text, in squares of its font size and over all its lines, is body text.
@@ -34,6 +37,20 @@ void target(const Selectable& control) {
     const Vec2 size = box->size();
     if (std::min(size.x, size.y) + rounding < smallestTarget && sight::pressPointOf(control.object()))
         ADD_FAILURE() << fmt::format("{} is too small to tap: {} by {}", control.label(), size.x, size.y);
+}
+
+/// A mark in a stage invites a tap, so a finger anywhere on it must reach the thing that it marks.
+void mark(const SpriteRenderer& renderer) {
+    const std::string_view name = renderer.sprite.name();
+    if (!renderer.isRunning() || !name.starts_with("marks/") || name == "marks/sparkle") return;
+    const Object& mark = renderer.object();
+    const float reach = smallestTarget / 2 / unitsPerWorldUnit;
+    for (const Vec2& way : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1)}) {
+        const Ref<Collider> hit = Collider::at(Vec2(mark.position()) + way * reach);
+        if (hit && (&hit->object() == &mark || mark.isBelow(hit->object()))) continue;
+        ADD_FAILURE() << fmt::format("A tap on {} goes to {}", mark.label(), hit ? hit->label() : "nothing");
+        return;
+    }
 }
 
 }  // namespace
@@ -57,6 +74,7 @@ void whatIsShown() {
     forEach<Selectable>(Search::activeOnly, [](const Selectable& each) {
         if (sight::isShown(each.object())) target(each);
     });
+    forEach<SpriteRenderer>(Search::activeOnly, mark);
 }
 
 void everyLabel() {

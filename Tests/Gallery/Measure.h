@@ -9,7 +9,7 @@ namespace Kelvara::tolvane::measure {
 
 /// It stays inside its box, without shrinking too far to be read on a phone.
 void text(engine::Text& text);
-/// Every text that is shown, and every control that is: that must be large enough for a finger.
+/// Every text that is shown, and every control and mark: those must be large enough for a finger.
 void whatIsShown();
 /// Every label that brings its own words, shown or not.
 void everyLabel();

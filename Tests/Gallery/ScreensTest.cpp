@@ -6,6 +6,7 @@
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Dialogue/UIMessageMemory.h"
+#include "Scripts/UI/Menus/UIMapView.h"
 #include "Scripts/UI/Menus/UIOption.h"
 #include "Tests/Gallery/Gallery.h"
 #include "Tests/Gallery/Measure.h"
@@ -91,6 +92,28 @@ TEST_P(Gallery, Menus) {
     look("options_desktop");
     game.tap("Desktop/Language");
     look("options_language");
+}
+
+TEST_P(Gallery, MapAchievementsAndGameOver) {
+    game.continueIn("toy_factory", 0, {.globals = {{"Stage", 2}, {"Closeness", 1}}});
+    look("toast", 1);
+    for (const auto& area : game.find("MapView/Areas")->children()) game.play().areaUnlocked.push_back(area->name);
+    UIMapView::instance->initAreaUnlocked(game.play());
+    game.tap("LeftPanel/Map");
+    look("map");
+    goBack(game);
+
+    game.tap("RightPanel/Menu");
+    game.tap("ToAchievements");
+    for (const auto& tab : game.find("Achievements/Tabs")->children()) {
+        if (const std::string path = "Achievements/Tabs/" + tab->name; game.canPress(path)) game.tap(path);
+        look("achievements_" + tab->name, 1.5F);
+    }
+    goBack(game);
+
+    game.play().gas.value = 0;
+    game.waitUntilShown("GameOver");
+    look("game_over", 2);
 }
 
 TEST_P(Gallery, TalkAndLog) {

@@ -95,6 +95,7 @@ TEST_P(Gallery, EveryNameFitsWhereverItIsShown) {
     for (const char* path : {"Bag/Row/name", "Trade/Give/Name", "ItemSelector/Choice/name", "Bait/Card/Name", "Part/name"})
         tryIn(box(path), itemNames());
     tryIn(box("StageName/Caption"), textsOf("", "name"));
+    tryIn(box("Toast/Words"), textsOf("_Achievements"));
     tryIn(box("ChapterTitle"), textsOf("_Chapters"));
     tryIn(box("MessageLog/Speaker/Label"), textsOf("_CharacterNames"));
     tryIn(box("Upgrades/Body1/Label"), textsOf("_Modification"));

@@ -40,7 +40,7 @@ def bridge():
             + gear(0, 26, 34))
 
 
-scene.add(outdoors(scene, 560, FUMES, moon_at=(1300, 130), crescent=True), glow(830, 200, 480, LAMP, 0.55))
+scene.add(outdoors(scene, 560, FUMES, moon_at=(1300, 130)), glow(830, 200, 480, LAMP, 0.55))
 scene.layer(drying_line(500, edge - 20, 70))
 scene.add(rect(0, ground - 8, edge, 110, fade(dark(WOOD, 0.5), dark(WOOD, 0.3))),
           *(ellipse(x, ground + y, size, size / 6, dye, opacity=0.55)

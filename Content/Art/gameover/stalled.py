@@ -5,7 +5,7 @@ from kit import *
 scene = Picture()
 rail = 610
 
-scene.add(outdoors(scene, 500, MIDNIGHT, moon_at=(1270, 290), crescent=True),
+scene.add(outdoors(scene, 500, MIDNIGHT, moon_at=(1270, 290)),
           clock_tower(170, 540, 330, MIDNIGHT.distant(0.4)), mist(scene, 540, 200, BLUE, 0.25))
 scene.layer(trestle([(-10, rail), (1450, rail)], 1090), place(640, rail, cart(0), scale=1.9),
             envelope(370, rail - 14, 56, -14), envelope(290, rail - 4, 50, 20))

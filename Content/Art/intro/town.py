@@ -6,7 +6,7 @@ scene = Picture(1920, 1080)
 # The causeway is drawn at twice its size and then halved, like the cart on it.
 causeway = [(-20, 1810), (840, 1760), (1520, 1600), (1990, 1560)]
 
-scene.add(outdoors(scene, 640, DUSK, moon_at=(1380, 190), town=False, crescent=True),
+scene.add(outdoors(scene, 640, DUSK, moon_at=(1380, 190), town=False),
           skyline(scene, 650, DUSK, 0.85, 0.6, span=(300, 1620)), skyline(scene, 690, DUSK, 0.62, 1, span=(460, 1460)),
           clock_tower(960, 720, 540), mist(scene, 700, 120))
 scene.add(*(reflection(x, 790, 260, 60) for x in (700, 960, 1210)))

@@ -60,7 +60,7 @@ def turntable(direction):
             + circle(x, y * flattening - 3, 6, LAMP))
 
 
-scene.add(outdoors(scene, 540, MIST, moon_at=(300, 150), crescent=True), clock_tower(1290, 290, 270),
+scene.add(outdoors(scene, 540, MIST, moon_at=(300, 150)), clock_tower(1290, 290, 270),
           mist(scene, 520, 160, PAPER, 0.25))
 scene.layer(lock_gates(215), lift_frame(), house(1160, ground, 190, 190, PINE, "flat", entrance=False),
             line([scene.at(-1.15, 0.62), scene.at(-1.15, -0.8)], INK, 9), trestle(high_line, ground, dark(TIMBER)),

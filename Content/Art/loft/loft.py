@@ -21,7 +21,7 @@ def hanging(count, lowest, size, colour):
 
 
 def round_window(x, y, radius):
-    return (clipped(circle(x, y, radius, INK), outdoors(scene, y + 110, DUSK, moon_at=(x + 70, y - 90), crescent=True))
+    return (clipped(circle(x, y, radius, INK), outdoors(scene, y + 110, DUSK, moon_at=(x + 70, y - 90)))
             + line(f"M{x - radius} {y}h{radius * 2}M{x} {y - radius}v{radius * 2}", TIMBER, 9)
             + ring(x, y, radius, TIMBER, 26) + ring(x, y, radius - 14, BRASS, 4))
 

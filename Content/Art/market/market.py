@@ -60,7 +60,7 @@ def gateway(x):
             + rect(x - 122, terrace - 348, 350, 22, dark(stone), 3) + lantern(x + 55, terrace - 215))
 
 
-scene.add(outdoors(scene, 520, EMBER, moon_at=(715, 165), crescent=True), birds(1420, 160),
+scene.add(outdoors(scene, 520, EMBER, moon_at=(715, 165)), birds(1420, 160),
           paving())
 scene.layer(house(70, terrace, 230, 430, dark(BLUE, 0.45), "mansard"), workshop(scene.x(0)),
             picture_house(scene.x(3.2)), gateway(2100))

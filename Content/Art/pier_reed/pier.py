@@ -28,7 +28,7 @@ def lily(x, y, size, blooms=False):
     return place(x, y, pad, bloom if blooms else "", scale=size)
 
 
-scene.add(outdoors(scene, 470, MIST, moon_at=(1130, 170), crescent=True), birds(860, 200),
+scene.add(outdoors(scene, 470, MIST, moon_at=(1130, 170)), birds(860, 200),
           reed_bed(560, 130, MIST.distant(0.55), spread(860, 1440, 10)), mist(scene, 545, 150, PAPER, 0.2))
 scene.layer(reed_bed(690, 250, PINE, spread(20, 330, 6)), reed_bed(680, 190, PINE, spread(1290, 1440, 3)),
             boardwalk(320, 640, ground, 660), umbrella(scene.x(-1.15)), barrel(590, ground, 56))

@@ -15,7 +15,7 @@ def tower(x):
                  bricks(-244, -700, 488, 700, STONE), rect(206, -700, 38, 700, INK, opacity=0.18),
                  rect(-262, -660, 524, 22, dark(STONE, 0.4)), rect(-254, -26, 508, 26, dark(STONE, 0.4)),
                  mirrored(place(-28, -10, slit)), arch(0, 0, 252, 246, dark(STONE, 0.45)), arch(0, 0, 228, 234, BRASS),
-                 arch(0, 0, 216, 228, fade(LAMP, PEACH)), stairs(), mirrored(lantern(-180, -212, 0.9)))
+                 arch(0, 0, 216, 228, fade(LAMP, PEACH)), stairs(), mirrored(lantern(-186, -300, 0.9)))
 
 
 def stairs():
@@ -45,8 +45,10 @@ def leaf():
                            line("M0-40h80M0-130h80", INK, 10), gear(108, -88, 30, BRASS, 8))
 
 
-scene.add(outdoors(scene, 600, DUSK, moon_at=(230, 170), crescent=True), birds(330, 330))
-scene.layer(house(1370, ground, 260, 330, BRICK, "mansard", entrance=False), signboard(1222, 470, "rest", 32, ROSE),
+scene.add(outdoors(scene, 600, DUSK, moon_at=(230, 170)), birds(330, 330))
+scene.layer(house(1370, ground, 260, 330, BRICK, "mansard", entrance=False),
+            arch(1345, ground, 124, 168, dark(BRICK, 0.45)), arch(1345, ground, 104, 158, fade(LAMP, ROSE)),
+            signboard(1265, 490, "rest", 32, ROSE),
             railing([(0, ground), (440, ground)]), railing([(1000, ground), (1240, ground)]),
             line("M964 130h170M964 210l76-80", INK, 13), tower(720))
 scene.add(dial(720, 208), terrace(), rails(track))

@@ -97,11 +97,11 @@ def skyline(picture, waterline, mood=DUSK, distance=0.7, size=1, gap=0.15, span=
     return drawn
 
 
-def outdoors(picture, horizon, mood=DUSK, moon_at=None, town=True, crescent=False):
+def outdoors(picture, horizon, mood=DUSK, moon_at=None, town=True):
     """All that lies far off: sky, stars, moon, clouds, hills, water and two rows of the town."""
     rng = chance(horizon, mood)
     drawn = sky(picture, horizon, mood) + stars(picture, horizon * 0.65)
-    drawn += moon(*moon_at, crescent=crescent) if moon_at else ""
+    drawn += moon(*moon_at) if moon_at else ""
     for x in spread(120, picture.width - 160, 4):
         drawn += cloud(x, horizon * rng.uniform(0.3, 0.6), rng.uniform(220, 380), mood.sky[2], 0.3)
     drawn += (hills(picture, horizon, 230, mix(mood.haze, mood.sky[2], 0.5)) + hills(picture, horizon, 130, mood.haze)

@@ -8,6 +8,7 @@
 #include "Scripts/UI/Fishing/FishingItemIDs.h"
 #include "Scripts/UI/Fishing/UIBindou.h"
 #include "Scripts/UI/Items/MusicBoxPlayer.h"
+#include "Scripts/UI/Menus/AchievementDataSet.h"
 #include "Tools/ContentBuild/Project.h"
 
 namespace content {
@@ -53,10 +54,12 @@ std::set<int> obtainableItemIDs(const Project& project) {
     project.forEachMap([&](const Json& map, std::string_view key, std::string_view) {
         const bool onlyAsks = key.starts_with("Tolvane_") && key != "Tolvane_Play_Item_Add";
         if (onlyAsks || key == "specialFishies") return;
-        for (const char* field : {"itemID", "toItemID", "rewardItemID"})
+        for (const char* field : {"itemID", "toItemID"})
             if (map[field].isInteger()) ids.insert(readAuthored<int>(map[field]));
     });
     for (const auto& row : project.rows<InitItemDataSet>(project.tables["starting_items"])) ids.insert(row.id);
+    for (const auto& row : project.rows<AchievementDataSet>(project.tables["achievements"]))
+        for (const AchievementRangesRewards& rank : row.valueRanges) ids.insert(rank.itemID);
     return ids;
 }
 
