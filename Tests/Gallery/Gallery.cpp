@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "Engine/Render/Renderer.h"
-#include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Base/Universe.h"
 #include "Tests/Gallery/Measure.h"
 
@@ -31,7 +30,8 @@ Tour::Tour(Tongue tongue) : pictureFolder(setting("GALLERY_FOLDER")) {
     for (const Tongue each : everyTongue)
         if (engine::nameOf(each) == setting("GALLERY_LANGUAGE")) tongue = each;
     language = languageOf(tongue);
-    GateKeeper::saveLanguage(language);
+    Universe::instance();  // It takes up the stored language as it wakes.
+    Universe::setLanguage(language);
     if (!pictureFolder.empty()) game.resize(std::stoi(setting("GALLERY_WIDTH")), std::stoi(setting("GALLERY_HEIGHT")));
 }
 

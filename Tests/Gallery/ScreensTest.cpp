@@ -34,8 +34,7 @@ TEST_P(Gallery, TitleAndEndings) {
     measure::everyLabel();
     for (const auto& [button, name] : {std::pair("LoadGame", "title_load"),
                                        {"Extras/Options", "title_options"},
-                                       {"Extras/Support", "title_help_desk"},
-                                       {"Extras/Backup", "title_backup"}}) {
+                                       {"Extras/Support", "title_help_desk"}}) {
         game.tap(button);
         look(name);
         goBack(game);
@@ -44,6 +43,7 @@ TEST_P(Gallery, TitleAndEndings) {
     look("title_new_game");
     game.tap("ReplacePlay/No");
     game.tap("Extras/Backup");
+    look("title_backup");
     game.tap("CloudBackup/Enable");
     look("title_backup_link");
 

@@ -69,6 +69,7 @@ void readThrough(Game& game, const std::string& message) {
     window.openWithNextButton(MessageTextBox::MessageTextBoxAlign::bottom);
     for (auto reading = window.textSequence(message, {}); !reading.isDone();) {
         measure::text(*window.messageText);
+        if (auto& t = *window.messageText; t.layout().lineCount() > 2) fmt::print("RAG {} {} {}\n", t.layout().lineCount(), std::ranges::count(t.text(), '\n'), engine::replaceAll(t.text(), "\n", "/"));
         if (window.yesNoButtonSet->isActive() || window.numSelButtonSet->isActive()) window.doClose();
         window.commonNextButton->onClick.raise();
         if (!reading.isDone()) game.run();

@@ -8,11 +8,6 @@
 
 namespace Kelvara::tolvane::steps {
 
-void fillTheBag(Game& game) {
-    for (const ItemDataSet& item : ItemLibrary::getItemLibrary())
-        if (item.id != ItemDataSet::stampID) game.play().Items[item.id] = {item.id, item.stackMax};
-}
-
 void pickUp(Game& game, std::string_view target) {
     game.tap(target);
     if (game.isShown("ItemInfo")) closeItemInfo(game);

@@ -5,9 +5,6 @@
 // What a player does with pickups, the bag and the shops. Items are named by their catalogue keys.
 namespace Kelvara::tolvane::steps {
 
-/// No player's step: puts as much of every item into the bag as it holds.
-void fillTheBag(Game& game);
-
 /// Taps a stage's pickup, closes the item's information if it has any, and reads the message.
 void pickUp(Game& game, std::string_view target);
 
