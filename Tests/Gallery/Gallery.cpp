@@ -30,8 +30,10 @@ Tour::Tour(Tongue tongue) : pictureFolder(setting("GALLERY_FOLDER")) {
     for (const Tongue each : everyTongue)
         if (engine::nameOf(each) == setting("GALLERY_LANGUAGE")) tongue = each;
     language = languageOf(tongue);
-    Universe::instance();  // It takes up the stored language as it wakes.
+    game.start();
+    game.waitForScene("title");
     Universe::setLanguage(language);
+    Universe::isToastDisable = true;
     if (!pictureFolder.empty()) game.resize(std::stoi(setting("GALLERY_WIDTH")), std::stoi(setting("GALLERY_HEIGHT")));
 }
 

@@ -2,12 +2,11 @@
 
 #include "Engine/Script/Variables.h"
 #include "Engine/UI/Button.h"
-#include "Engine/UI/CanvasGroup.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Scripts/Base/Universe.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Dialogue/UIMessageMemory.h"
 #include "Scripts/UI/Menus/UIMapView.h"
-#include "Scripts/UI/Menus/UIOption.h"
 #include "Tests/Gallery/Gallery.h"
 #include "Tests/Gallery/Measure.h"
 
@@ -66,7 +65,7 @@ TEST_P(Gallery, Menus) {
     game.waitUntilShown("ChapterCard");
     look("chapter", 2);
     game.tap("Handbook");
-    look("manual");
+    look("manual", 1);
     game.tap("Basics/Next");
     look("manual_gamepad");
     game.tap("Help/Close");
@@ -87,16 +86,15 @@ TEST_P(Gallery, Menus) {
     look("menu");
     game.tap("ToOptions");
     look("options");
-    UIOption::instance->layoutSP->setShown(false);
-    UIOption::instance->layoutWin->setShown(true);
-    look("options_desktop");
-    game.tap("Desktop/Language");
+    game.tap("Phone/Language");
     look("options_language");
 }
 
 TEST_P(Gallery, MapAchievementsAndGameOver) {
-    game.continueIn("toy_factory", 0, {.globals = {{"Stage", 2}, {"Closeness", 1}}});
+    Universe::isToastDisable = false;
+    game.continueIn("toy_factory");
     look("toast", 1);
+    game.wait(5);
     for (const auto& area : game.find("MapView/Areas")->children()) game.play().areaUnlocked.push_back(area->name);
     UIMapView::instance->initAreaUnlocked(game.play());
     game.tap("LeftPanel/Map");
@@ -199,6 +197,7 @@ TEST_P(Gallery, Machines) {
 TEST_P(Gallery, Fishing) {
     game.continueIn("pier_reed");
     fillTheBag(game);
+    game.drive("east");
     game.tap("Trap");
     answer(game, true);
     look("trap");
@@ -208,7 +207,7 @@ TEST_P(Gallery, Fishing) {
     chooseTackle(game, "bait_screw");
     look("fishing_tackle");
     game.tap("Tackle/Cast");
-    look("manual_fishing");
+    look("manual_fishing", 1);
     game.tap("Help/Close");
     game.waitUntilShown("Reel");
     look("fishing", 1);

@@ -3,7 +3,6 @@
 #include "Engine/Core/Content.h"
 #include "Scripts/SceneControllers/Player/PlayerNaviButton.h"
 #include "Tests/Gallery/Gallery.h"
-#include "Tests/Support/Steps/Messages.h"
 
 namespace Kelvara::tolvane {
 namespace {
@@ -29,8 +28,9 @@ bool leadsOnEast(const Game& game) {
     return game.canPress("navi_arrow_east") && game.get<PlayerNaviButton>("navi_arrow_east")->nextStageName.empty();
 }
 
+constexpr float untilTheNameHasGone = 3;
+
 TEST_F(Tour, Stages) {
-    constexpr float untilTheNameHasGone = 3;
     for (const std::string& stage : stageNames()) {
         game.continueIn(stage, 0, latePlay);
         look(fmt::format("stage_{}", stage), 1);
@@ -38,6 +38,28 @@ TEST_F(Tour, Stages) {
             game.drive("east");
             look(fmt::format("stage_{}_{}", stage, stop), stop == 2 ? untilTheNameHasGone : 0.3F);
         }
+    }
+}
+
+TEST_F(Tour, StagesAtOtherTimes) {
+    const struct {
+        const char* name;
+        const char* stage;
+        int entrance;
+        Progress::Counts variables;
+    } views[]{{"stage_home_desk_first", "home_desk", 0, {}},
+              {"stage_home_desk_yome", "home_desk", 1, {{"home|yome", 1}}},
+              {"stage_loft_left", "loft", 0, {{"home|yome", 1}}},
+              {"stage_lock_shut", "lock", 2, {}},
+              {"stage_lock_top", "lock", 1, {}},
+              {"stage_tower_safe_open", "tower_safe", 0, {{"secret_dial_lock_opened", 1}}},
+              {"stage_dye_yard_bridge_up", "dye_yard", 0, {}},
+              {"stage_dye_presses_running", "dye_presses", 0, {}},
+              {"stage_ferry_dock_paid", "ferry_dock", 1, {{"ferry_dock|paid", 1}}},
+              {"stage_far_bank_delivered", "far_bank", 0, {{"far_bank|delivered", 1}}}};
+    for (const auto& view : views) {
+        game.continueIn(view.stage, view.entrance, {.variables = view.variables});
+        look(view.name, untilTheNameHasGone);
     }
 }
 

@@ -65,11 +65,12 @@ std::string filledIn(std::string message) {
 }
 
 void readThrough(Game& game, const std::string& message) {
+    constexpr std::size_t linesToAPage = 2;
     MessageTextBox& window = *MessageTextBox::instance;
     window.openWithNextButton(MessageTextBox::MessageTextBoxAlign::bottom);
     for (auto reading = window.textSequence(message, {}); !reading.isDone();) {
         measure::text(*window.messageText);
-        if (auto& t = *window.messageText; t.layout().lineCount() > 2) fmt::print("RAG {} {} {}\n", t.layout().lineCount(), std::ranges::count(t.text(), '\n'), engine::replaceAll(t.text(), "\n", "/"));
+        EXPECT_LE(window.messageText->layout().lineCount(), linesToAPage) << window.messageText->text();
         if (window.yesNoButtonSet->isActive() || window.numSelButtonSet->isActive()) window.doClose();
         window.commonNextButton->onClick.raise();
         if (!reading.isDone()) game.run();

@@ -6,7 +6,6 @@
 #include "Scripts/Base/Universe.h"
 #include "Scripts/UI/Menus/UIAchievement.h"
 #include "Scripts/UI/Menus/UIMapView.h"
-#include "Tests/Support/Languages.h"
 #include "Tests/Support/Play.h"
 
 namespace Kelvara::tolvane {
@@ -114,17 +113,12 @@ TEST_F(Play, TheDpadWalksTheAchievementsToTheLastRow) {
     EXPECT_FALSE(game.isShown("Achievements"));
 }
 
-TEST_F(Play, AToastScrollsToItsRowAndEveryTabsTextsFit) {
+TEST_F(Play, AToastScrollsToItsRow) {
     game.continueIn("quay");
     for (const char* place : {"fish_reed", "fish_deep"}) UIMapView::instance->onUseFishing(place);
     game.tap("Toasts/Toast");
     game.wait(1);
     EXPECT_TRUE(isWholeInView(game, "achieve005"));
-    for (const auto& tab : UIAchievement::instance->categoryTabs) {
-        const std::string name(engine::nameOf(tab.category));
-        if (tab.tabButton->interactable) game.tap("Tabs/" + name);
-        lookInEveryLanguage(game, "achievements_" + name, [] { UIAchievement::instance->updateList(); });
-    }
 }
 
 }  // namespace

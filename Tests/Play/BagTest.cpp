@@ -84,7 +84,6 @@ TEST_F(Play, ACatchListsWhatIsNewOrRareFirst) {
 
     Inventory::instance->open(haul, true);
     game.run();
-    game.screenshot("bag_catch");
     EXPECT_EQ(game.find(rowOf("frog_small"))->siblingIndex(), 3);
     EXPECT_TRUE(game.isShown(rowOf("crab_big") + "/firsttimeglow"));
     EXPECT_FALSE(game.isShown(rowOf("frog_gold") + "/firsttimeglow"));
@@ -130,7 +129,6 @@ TEST_P(PlayByEveryHand, ACylinderPlaysOnlyInTheMusicBox) {
     BelongingDataSet::addItem(game.play().Items, {Game::itemID("music_box"), 1});
     tapInBag(game, "cylinder_rain");
     game.wait(3);
-    game.screenshot("music_box");
     EXPECT_TRUE(game.hears("box_rain"));
     EXPECT_FALSE(game.hears("town"));
     game.waitUntil("the piece is over", [&] { return !game.isShown("ItemInfo"); });

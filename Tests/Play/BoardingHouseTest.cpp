@@ -15,7 +15,6 @@ using testing::Not;
 
 TEST_P(PlayByEveryHand, EachBoardingRoomHasAVisitorOfItsOwnAndTheLandladyKeepsCount) {
     game.continueIn("boarding_hall", 0, {.globals = {{"Chapter", 3}}});
-    game.screenshot("boarding_hall");
     game.tap("Landlady");
     choose(game, 3);
     EXPECT_THAT(readOn(game), AllOf(HasSubstr("Admiral"), HasSubstr("Room 2 leaks")));
@@ -23,7 +22,6 @@ TEST_P(PlayByEveryHand, EachBoardingRoomHasAVisitorOfItsOwnAndTheLandladyKeepsCo
     std::multiset<std::string> visitors;
     for (int room = 1; room <= 3; ++room) {
         game.drive("up");
-        game.screenshot(game.stage());
         for (const auto& lodger : game.find("Visitor")->children())
             if (lodger->isActive()) visitors.insert(lodger->name);
         if (room == 2) pickUp(game, "room_rainwater");
@@ -50,7 +48,6 @@ TEST_F(Play, TheCatKeepsTheDeskForTheLastQuarterOfTheClock) {
     game.play().playTime = 95'000;
     game.drive("east");
     EXPECT_FALSE(game.isShown("Landlady"));
-    game.screenshot("boarding_hall_cat");
     EXPECT_THAT(talkTo(game, "Cat"), HasSubstr("Room 2"));
 }
 

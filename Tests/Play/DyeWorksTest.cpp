@@ -26,15 +26,12 @@ void driveToTheColourRoom(Game& game) {
 
 TEST_P(PlayByEveryHand, TheDyeWorksGivesUpTheStreet) {
     game.continueIn("dye_yard", 0, {.items = {{"alum", 1}, {"rainwater", 1}}, .globals = {{"Chapter", 3}}});
-    game.screenshot("dye_yard");
     receiveFrom(game, "Dyer");
     pickUp(game, "yard_indigo");
     game.drive("east");
     throwSteamLevers(game);
-    game.screenshot("dye_yard_bridge_down");
     game.drive("west");
     driveToTheColourRoom(game);
-    game.screenshot("dye_lab");
     reviveTheInk(game);
 
     EXPECT_EQ(engine::globals().get<int>("Chapter"), 4);
@@ -61,7 +58,6 @@ TEST_F(Play, TheDyerAlwaysNamesTheNextStep) {
 
 TEST_F(Play, ClosingTheValveStopsThePressesButLeavesTheBridgeUp) {
     game.continueIn("dye_steam");
-    game.screenshot("dye_steam");
     game.tap("Plaque");
     EXPECT_THAT(readOn(game), HasSubstr("Three greens"));
     const auto machine = game.get<SceneController_lab_machine_zoom>("Machine");
@@ -87,7 +83,6 @@ TEST_F(Play, ClosingTheValveStopsThePressesButLeavesTheBridgeUp) {
     game.tap("Lever2");
     game.wait(2);
     EXPECT_TRUE(game.heard("unlock"));
-    game.screenshot("dye_steam_solved");
 }
 
 TEST_F(Play, TheBridgeStaysAsItWasLeft) {
@@ -110,25 +105,21 @@ TEST_F(Play, TheBridgeStaysAsItWasLeft) {
 
 TEST_F(Play, AStoppedPressLetsTheCartThroughAndARunningOneFlattensIt) {
     game.continueIn("dye_presses", 0, {.items = {{"ember", 1}}, .variables = {{"dye|press1", 0}}});
-    game.screenshot("dye_presses_warning");
     EXPECT_THAT(readOn(game), HasSubstr("Danger"));
     pickUp(game, "presses_soot");
     game.drive("east");
     game.wait(3);
     ASSERT_EQ(game.stop(), "between");
     EXPECT_TRUE(game.heard("press"));
-    game.screenshot("dye_presses");
 
     game.tap("navi_arrow_east");
     game.waitForStage("press_machine");
     game.wait(1);
-    game.screenshot("press_machine");
     game.waitForText("second-class mail");
     EXPECT_EQ(game.stage(), "gameover");
     EXPECT_EQ(game.play().ego.value, 50);
     EXPECT_EQ(game.countOf("ember"), 1);
     game.wait(3);
-    game.screenshot("press_machine_gameover");
 }
 
 TEST_F(Play, AWrongMixtureCostsNothing) {
@@ -167,7 +158,6 @@ TEST_F(Play, TheReviverWaitsUntilItIsTaken) {
     driveToTheColourRoom(game);
     mix(game, {"alum", "rainwater", "indigo"});
     game.wait(1);
-    game.screenshot("dye_lab_pouring");
 
     relaunchInTheYard(game);
     driveToTheColourRoom(game);

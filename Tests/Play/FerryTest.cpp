@@ -14,7 +14,6 @@ using testing::HasSubstr;
 
 TEST_P(PlayByEveryHand, TheMainspringBuysTheCrossingBothWays) {
     game.continueIn("ferry_dock", 0, {.items = {{"mainspring", 1}}, .globals = {{"Chapter", 4}}, .gas = 3});
-    game.screenshot("ferry_dock");
     game.drive("east");
     EXPECT_FALSE(game.canPress("navi_arrow_east"));
     game.tap("Ferryman");
@@ -26,7 +25,6 @@ TEST_P(PlayByEveryHand, TheMainspringBuysTheCrossingBothWays) {
     EXPECT_TRUE(game.heard("ship_horn"));
     watchChapterCard(game);
     EXPECT_EQ(engine::globals().get<int>("Chapter"), 5);
-    game.screenshot("far_dock");
     receiveFrom(game, "Child");
     EXPECT_EQ(game.countOf("scrap_name"), 1);
     for (const char* arrow : {"east", "east", "west", "west"}) game.drive(arrow);
@@ -58,10 +56,8 @@ TEST_F(Play, TheFerrymanWantsAStreetAndHisWholeFare) {
     EXPECT_FALSE(game.canPress("navi_arrow_east"));
     EXPECT_THAT(offer(true), HasSubstr("as often as you like"));
     EXPECT_EQ(game.play().stamp, 0);
-    game.screenshot("ferry_dock_paid");
     game.tap("navi_arrow_east");
     game.wait(1.3F);
-    game.screenshot("ferry_dock_aboard");
     game.waitForStage("far_dock");
 
     // Left on the far side, the ship is home again when the play resumes.

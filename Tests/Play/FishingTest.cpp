@@ -5,7 +5,6 @@
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Fishing/FishingDraggableLever.h"
 #include "Scripts/UI/Fishing/UIFishing.h"
-#include "Tests/Support/Languages.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Fishing.h"
 #include "Tests/Support/Steps/Messages.h"
@@ -259,21 +258,6 @@ TEST_F(Angling, ABetterBodyOrTheWinchWindsFaster) {
     const double plain = fightTime(0, {});
     EXPECT_LT(fightTime(5, {}), plain * 0.8);
     EXPECT_LT(fightTime(0, {{"winch", 1}}), plain * 0.8);
-}
-
-TEST_F(Angling, TheTackleReelAndTrapTextsFit) {
-    goFishing("pier_reed", {{"ground_silver", 1}, {"trap_m", 2}});
-    EXPECT_FALSE(game.canPress("Fishing"));
-    game.tap("Tackle/GroundBaits/Down");
-    chooseTackle(game, "bait_screw");
-    lookInEveryLanguage(game, "tackle");
-    cast(game);
-    lookInEveryLanguage(game, "reel");
-    hearOutCast(game);
-    game.tap("Tackle/Close");
-    game.tap("Trap");
-    answer(game, true);
-    lookInEveryLanguage(game, "trap");
 }
 
 TEST_F(Angling, EasyFishAreLandedHardOnesOftenLostAndForceNeverPays) {

@@ -1,6 +1,5 @@
 #include "Engine/UI/Image.h"
 #include "Scripts/UI/Menus/UIMapView.h"
-#include "Tests/Support/Languages.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Messages.h"
 
@@ -85,10 +84,6 @@ TEST_F(Play, TheLastPlaceFoundCompletesTheMap) {
     EXPECT_FALSE(map.checkComplete());
     game.drive("up");
     game.waitForText("Every Street");
-
-    map.initAreaUnlocked(game.play());
-    game.tap("LeftPanel/Map");
-    lookInEveryLanguage(game, "map");
 }
 
 }  // namespace

@@ -23,11 +23,9 @@ TEST_P(PlayByEveryHand, ATalkTurnsItsPagesAsksAndGivesTheControlsBack) {
     game.tap("Ferryman");
     game.waitForText("The river sets the price");
     EXPECT_FALSE(game.isShown("navi_arrow_east") || game.canPress("Bell"));
-    game.screenshot("message_page");
     game.tap("MessageWindow/Next");
     game.waitForText("Coming aboard?");
     EXPECT_FALSE(game.shows("The river"));
-    game.screenshot("message_question");
     game.tap("MessageWindow/Yes");
     game.run(3);
     EXPECT_TRUE(game.heard("072_OK"));

@@ -141,7 +141,6 @@ TEST_F(Online, APlayMovesToASecondInstallationByItsID) {
     sync();
     game->tap("CloudBackup/Copy");
     game->wait(0.8F);
-    game->screenshot("cloud_backup");
     const std::string id = game->machine.clipboard;
     game->tap("CloudBackup/Close");
     game->tap("Continue");
@@ -154,7 +153,6 @@ TEST_F(Online, APlayMovesToASecondInstallationByItsID) {
     sync("not an id");
     EXPECT_TRUE(game->isShown("input_error"));
     game->tap("Result/Yes");
-    game->screenshot("cloud_link");
     game->tap("Link/No");
     sync(" " + id + " ");
     game->tap("Continue");
@@ -179,7 +177,6 @@ TEST_F(Online, TheBootOffersANewerCopyInLocalTimeToEveryHand) {
         game->start();
         settle();
         EXPECT_TRUE(game->shows("This device: 2020/07/01 12:00:00"));
-        game->screenshot("cloud_newer");
         game->tap(fmt::format("NewerBackup/{}", button));
         game->waitForScene("title");
         EXPECT_EQ(storedStamps(), stamps);
@@ -305,7 +302,6 @@ TEST_F(Online, ASupportRequestCarriesTheSaveAndAPINBringsItToAnotherInstallation
     game->tap("HelpDeskAnswer/Yes");
     fill("Writing/Email", "odile+9@example.org");
     fill("HelpDesk/Letter", "蛙 & é🐸=!");
-    game->screenshot("help_desk");
     tapAndSettle("HelpDesk/Send");
     EXPECT_TRUE(game->isShown("sent"));
     const auto request = engine::Json::parse(engine::readFile(serverFolder.path / "requests/1.json"));
@@ -323,7 +319,6 @@ TEST_F(Online, ASupportRequestCarriesTheSaveAndAPINBringsItToAnotherInstallation
     fill("Pin", "123");
     tapAndSettle("Fetch");
     EXPECT_TRUE(game->isShown("no_such_save"));
-    game->screenshot("help_desk_answer");
     game->tap("HelpDeskAnswer/Yes");
     for (const auto& [reply, message] : {std::pair(Reply{404}, "unreachable"),
                                          {{204}, "server_error"},

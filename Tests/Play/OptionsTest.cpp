@@ -35,7 +35,6 @@ TEST_P(PlayByEveryHand, EachOptionWorksAtOnceAndIsFoundAgainAfterARelaunch) {
     openFromTitle(game);
     EXPECT_EQ(levels(), defaultLevels);
     EXPECT_FALSE(game.canPress("NewGame") || game.isShown("Phone/Vibration") || game.isShown("Desktop"));
-    game.screenshot("options");
 
     game.drag("Phone/master", {200, 0});
     game.drag("Phone/music", {100, 0});
@@ -87,7 +86,6 @@ TEST_F(Options, ANewResolutionStaysOnlyIfItIsConfirmedInTime) {
     openInGame();
     UIOption::instance->layoutSP->setShown(false);
     UIOption::instance->layoutWin->setShown(true);
-    game.screenshot("options_desktop");
     game.tap("Desktop/Vibration");
     EXPECT_EQ(GateKeeper::loadVibrationEnable(), Universe::isVibrationEnable);
     EXPECT_EQ(game.isShown("Desktop/Vibration/Mark"), Universe::isVibrationEnable);
@@ -102,7 +100,6 @@ TEST_F(Options, ANewResolutionStaysOnlyIfItIsConfirmedInTime) {
         EXPECT_EQ(engine::trim(game.textOf("Countdown")), "10");
     };
     trySmallest();
-    game.screenshot("options_keep_resolution");
     game.wait(9.6F);
     EXPECT_EQ(engine::trim(game.textOf("Countdown")), "0");
     game.wait(0.5F);

@@ -56,7 +56,6 @@ TEST_F(LostProperty, ACylinderShowsItsLabelWhichTheClosedBagLeavesAlone) {
     Inventory::instance->close();
     game.run(2);
     EXPECT_TRUE(game.shows("Rain on the roof"));
-    game.screenshot("info_cylinder");
     game.tap("ItemInfo/Close");
     EXPECT_FALSE(game.isShown("Lamp"));
     readOn(game);
@@ -79,9 +78,7 @@ TEST_F(LostProperty, AScriptWaitsForAPageAndForAMusicBox) {
 
 TEST_P(PlayByEveryHand, ThePosterBoardIsStrippedAndTheCollectorPaysOnceToLook) {
     game.continueIn("market");
-    game.screenshot("market_board");
     game.drive("up");
-    game.screenshot("poster_board");
     EXPECT_FALSE(game.canPress("board_stamps"));
     for (const char* target : {"poster_ferry", "poster_toys", "poster_pictures", "poster_torn", "board_stamps"})
         pickUp(game, target);
@@ -90,7 +87,6 @@ TEST_P(PlayByEveryHand, ThePosterBoardIsStrippedAndTheCollectorPaysOnceToLook) {
 
     game.drive("back");
     game.drive("east");
-    game.screenshot("market_stalls");
     for (int visit = 0; visit < 2; ++visit) {
         game.tap("Collector");
         readOn(game);

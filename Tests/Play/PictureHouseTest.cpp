@@ -19,7 +19,6 @@ std::string chat(Game& game) {
 TEST_P(PlayByEveryHand, TheNewsreelIsWatchedOrSkippedForNothing) {
     game.continueIn("picture_house");
     game.drive("east");
-    game.screenshot("picture_house");
     for (const bool skips : {false, true}) {
         const double start = engine::Time::now();
         steps::watchNewsreel(game, skips);
@@ -41,7 +40,6 @@ TEST_F(Play, ASpoiledReelCannotBeSkippedAndIsPaidForAtItsEnd) {
     EXPECT_EQ(EgoGasGauge::instance->ego(), ego);
     game.press(engine::GamepadButton::East);
     game.wait(11.9F);
-    game.screenshot("spoiled_reel");
     EXPECT_NEAR(EgoGasGauge::instance->ego(), ego - 10, 0.3) << "halfway through its window";
     EXPECT_EQ(game.play().ego.value, ego);
     EXPECT_NE(game.rumble(), engine::Rumble());

@@ -20,7 +20,6 @@ float heightOf(const Game& game, std::string_view path) { return game.find(path)
 TEST_P(PlayByEveryHand, ANewGameLeavesTheDepotRunsDryAndIsContinued) {
     game.start();
     steps::startNewGame(game);
-    game.screenshot("home_desk");
     EXPECT_FALSE(game.isShown("navi_arrow_east"));
     EXPECT_THAT(talkTo(game, "Postmaster"), HasSubstr("kettle"));
     game.tap("Kettle");
@@ -36,7 +35,6 @@ TEST_P(PlayByEveryHand, ANewGameLeavesTheDepotRunsDryAndIsContinued) {
     game.drive("east");
     EXPECT_EQ(game.stage(), "quay");
     EXPECT_TRUE(game.heard("door_close"));
-    game.screenshot("quay");
 
     while (game.stage() != "lock") game.drive("east");
     while (game.stage() == "lock") game.drive(game.stop() == "basin" ? "east" : "west");
@@ -55,7 +53,6 @@ TEST_P(PlayByEveryHand, ANewGameLeavesTheDepotRunsDryAndIsContinued) {
 
 TEST_P(PlayByEveryHand, TheLockIsCrossedByRampTurntableAndLift) {
     game.continueIn("lock", 0, {.items = {{"crank", 1}}});
-    game.screenshot("lock_basin");
     game.tap("navi_arrow_east");
     game.waitUntil("the ramp rattles", [&] { return game.hears("rattle"); });
     EXPECT_FALSE(game.hears("cart_loop"));
@@ -65,7 +62,6 @@ TEST_P(PlayByEveryHand, TheLockIsCrossedByRampTurntableAndLift) {
     EXPECT_EQ(CameraController::instance->mathShakePower().power, 0);
     EXPECT_TRUE(game.isShown("DeliveredCrate"));
     EXPECT_FALSE(game.isShown("navi_arrow_up") || game.isShown("navi_arrow_east"));
-    game.screenshot("lock_turntable");
 
     EXPECT_THAT(talkTo(game, "LockKeeper"), HasSubstr("spare tank"));
     EXPECT_EQ(game.play().stamp, 150);
@@ -77,7 +73,6 @@ TEST_P(PlayByEveryHand, TheLockIsCrossedByRampTurntableAndLift) {
     game.waitUntil("the lift runs", [&] { return game.hears("lift"); });
     EXPECT_EQ(game.get<SpriteChanger>("TurntableDeck")->spriteIndex(), 8);
     game.waitForStage("lock");
-    game.screenshot("lock_top");
     EXPECT_EQ(game.stop(), "top");
     EXPECT_NEAR(heightOf(game, "Platform"), heightOf(game, "top"), 0.001);
     EXPECT_NEAR(weightHeight - heightOf(game, "Counterweight"), 1.4, 0.05);
@@ -120,7 +115,6 @@ TEST_F(Play, WhatIsPickedUpOnTheQuayStaysGone) {
     steps::pickUp(game, "quay_stamps");
     EXPECT_THAT(talkTo(game, "quay_tea"), HasSubstr("still warm"));
     EXPECT_THAT(talkTo(game, "Sweeper"), HasSubstr("lamplighter"));
-    game.screenshot("quay_pump");
 
     game.relaunch();
     steps::launchAndContinue(game, "quay");

@@ -29,7 +29,6 @@ TEST_P(PlayByEveryHand, TheTowerGivesUpTheNumberToWhoeverFollowsItsCluesAndStays
     EXPECT_FALSE(game.canPress("navi_arrow_up"));
     meetClockKeeper(game);
     EXPECT_EQ(chapter(), 2);
-    game.screenshot("tower_hall");
 
     const std::string combination = watchNeighbour(game);
     EXPECT_EQ(combination, "47503");
@@ -56,7 +55,6 @@ TEST_P(PlayByEveryHand, TheTowerGivesUpTheNumberToWhoeverFollowsItsCluesAndStays
     EXPECT_EQ(digitsOn(game, "Knob"), combination);
     EXPECT_GT(game.find("Inside/Lid")->localPosition().y, 0);
     EXPECT_FALSE(game.tryFind("tower_number"));
-    game.screenshot("tower_safe_emptied");
 }
 
 TEST_F(Play, TheClockDoorRingsAndOpensOnALitArcAndIsHeardClosingBehind) {
@@ -66,7 +64,6 @@ TEST_F(Play, TheClockDoorRingsAndOpensOnALitArcAndIsHeardClosingBehind) {
     EXPECT_TRUE(game.heard("wrong"));
     EXPECT_FALSE(game.canPress("navi_arrow_up"));
     EXPECT_EQ(game.textOf("Turns"), "00002");
-    game.screenshot("tower_foot_shut");
 
     game.takeSounds();
     game.waitUntil("the bell rings", [&] { return game.heard("bell"); });
@@ -75,7 +72,6 @@ TEST_F(Play, TheClockDoorRingsAndOpensOnALitArcAndIsHeardClosingBehind) {
     game.wait(0.4F);
     EXPECT_TRUE(game.heard("door_open"));
     game.wait(1);
-    game.screenshot("tower_foot_open");
 
     setClock(game, 220);
     game.drive("up");
@@ -98,17 +94,14 @@ TEST_F(Play, TheClockDoorHasLongerHoursInChapterOne) {
 
 TEST_F(Play, TheNeighbourShowsZerosUntilHisTimeAndDialsOnceInATurn) {
     game.continueIn("tower_peep", 0, keeperMet);
-    game.screenshot("tower_peep");
     game.tap("Room/Clock");
     game.tap("Room/Dial");
     EXPECT_EQ(digitsOn(game, "DialPanel/dial"), "00000");
-    game.screenshot("tower_peep_early");
     game.waitUntil("he starts for his safe", [&] { return !game.isShown("DialPanel"); });
     EXPECT_FALSE(game.isShown("Room/Dial"));
     game.tap("TelescopeBack");
     EXPECT_FALSE(game.isShown("ClockPanel"));
     game.tap("Room/Dial");
-    game.screenshot("tower_peep_clue");
     game.tap("DialPanel");
     game.tap("TelescopeBack");
     game.waitForStage("tower_hall");
@@ -150,7 +143,6 @@ TEST_F(Play, WrongTriesOpenNeitherTheSafeNorItsBox) {
     dial(game, "47509");
     EXPECT_TRUE(game.heard("wrong"));
     EXPECT_FALSE(game.isShown("Inside"));
-    game.screenshot("tower_safe_shut");
 
     game.takeSounds();
     dial(game, "47503");
@@ -163,7 +155,6 @@ TEST_F(Play, WrongTriesOpenNeitherTheSafeNorItsBox) {
     game.tap("Slider2");
     game.wait(1);
     EXPECT_TRUE(game.canPress("tower_number"));
-    game.screenshot("tower_safe_open");
 }
 
 }  // namespace

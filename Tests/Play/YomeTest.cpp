@@ -50,7 +50,6 @@ TEST_F(Play, TheYomeMovesToTheDepotAndHerTastesChange) {
     EXPECT_EQ(global("lastFeedTier"), 1);
 
     EXPECT_TRUE(game.isShown("Closeness"));
-    game.screenshot("yome_at_home");
     game.drive("east");
     EXPECT_FALSE(game.isShown("Closeness"));
 }

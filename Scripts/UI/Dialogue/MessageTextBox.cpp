@@ -79,6 +79,12 @@ void MessageTextBox::updateBoxAlign(MessageTextBoxAlign align) {
     boxAlign = align;
     const float height = align == MessageTextBoxAlign::top ? canvasHeight - panel->size().y : 0;
     panel->setAnchoredPosition({panel->anchoredPosition().x, height});
+    // The answers stay beside the question.
+    for (const auto& buttonSet : {yesNoButtonSet, numSelButtonSet}) {
+        const auto box = buttonSet->get<engine::Box>();
+        const float fromMiddle = std::abs(box->anchoredPosition().y);
+        box->setAnchoredPosition({box->anchoredPosition().x, align == MessageTextBoxAlign::top ? fromMiddle : -fromMiddle});
+    }
 }
 
 void MessageTextBox::setForceInvisibleTextBox(bool isInvisible) { group->setAlpha(isInvisible ? 0 : 1); }

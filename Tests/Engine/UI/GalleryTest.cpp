@@ -5,6 +5,7 @@
 #include "Engine/UI/TextInput.h"
 #include "Engine/UI/Toggle.h"
 #include "Scripts/Base/Universe.h"
+#include "Tests/Gallery/Measure.h"
 #include "Tests/Support/Play.h"
 
 namespace Kelvara::tolvane {
@@ -69,11 +70,8 @@ TEST_F(Play, TheGallerysTextsFitInEveryLanguageOnEveryShapeOfScreen) {
         game.wait(0.5F);
         EXPECT_TRUE(game.shows(each.title));
         EXPECT_TRUE(game.canPress("Ask")) << each.name;
-        for (const Ref<Text>& text : game.find("Canvas")->getAllInChildren<Text>()) {
-            const Vec2 overflow = text->layout().size() - text->box().size();
-            EXPECT_LE(std::max(overflow.x, overflow.y), 1) << each.name << ": " << text->label();
-        }
-        game.screenshot(std::string("gallery_") + each.name);
+        SCOPED_TRACE(each.name);
+        measure::whatIsShown();
     }
 }
 

@@ -55,7 +55,6 @@ TEST_F(Controls, TheDpadWalksTheButtonsAndEastPressesOnce) {
     game.press(Key::Enter);
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(InputController::checkBlockClickOrSubmit());
-    game.screenshot("controls_cursor");
 
     game.hold(DpadDown);
     game.hold(Key::W);

@@ -29,7 +29,6 @@ TEST_F(Gauges, TheyShowTheirValuesAndWarnWhenLow) {
     gauge().setEgo(24.9F);
     gauge().setGas(1.4F);
     game.waitUntil("both glow", [] { return gauge().egoAlert->materialColor.a * gauge().gasAlert->materialColor.a > 0.9F; });
-    game.screenshot("gauges_low");
 }
 
 TEST_F(Gauges, AChangeIsEvenAndTellsWhatThereWasRoomFor) {
