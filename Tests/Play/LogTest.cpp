@@ -41,7 +41,7 @@ TEST_F(Play, TheLogSortsBySpeakerNewestFirstAndKeepsItsSelection) {
     game.press(engine::GamepadButton::South);
     game.tap("RightPanel/Log");
     EXPECT_THAT(game.textOf("MessageLog/Words"),
-                testing::AllOf(testing::StartsWith("Do letters"), HasSubstr("━\n\nWhen I've eaten")));
+                testing::AllOf(testing::StartsWith("Do letters"), HasSubstr("━\n\nWhen I’ve eaten")));
 }
 
 }  // namespace
