@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::size_t stereo = 2;
 
+/// The game uses no effects, and each send costs memory in every voice.
+constexpr ALCint speakersFormat[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+
 // clang-format off
 constexpr ALCint loopbackFormat[] = {
     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
@@ -45,7 +48,7 @@ struct SoundDevice::Connection {
 SoundDevice::SoundDevice(Output output) : output(output) {
     if (output == Output::loopback) connection = Connection::to(alcLoopbackOpenDeviceSOFT(nullptr), loopbackFormat);
     if (output == Output::speakers) {
-        opening = std::async(std::launch::async, [] { return Connection::to(alcOpenDevice(nullptr), nullptr); });
+        opening = std::async(std::launch::async, [] { return Connection::to(alcOpenDevice(nullptr), speakersFormat); });
     }
 }
 

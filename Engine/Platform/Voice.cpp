@@ -4,7 +4,6 @@
 #include <AL/alext.h>
 
 #include <algorithm>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -52,7 +51,7 @@ int Voice::property(int name) const {
 }
 
 bool Voice::enqueue(unsigned buffer, bool isLooping) {
-    std::vector<SoundDecoder::Sample> samples(samplesPerBuffer);
+    std::array<SoundDecoder::Sample, samplesPerBuffer> samples;
     std::size_t filled = decoder.read(samples);
     while (isLooping && filled < samples.size()) {
         decoder.seek(0);

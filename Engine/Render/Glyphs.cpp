@@ -8,8 +8,10 @@ namespace {
 constexpr std::string_view fontFiles[] = {"NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", "NotoSerifCJK-Bold.ttc"};
 constexpr int faceIndices[] = {0, 2, 3};  ///< Japanese (with Latin), Simplified and Traditional Chinese.
 constexpr int rim = 1;
+/// In pixels, unless a character needs more.
+constexpr int usualPageSide = 512;
 /// When this many pages are full, all are forgotten and what is still on screen is drawn anew.
-constexpr int mostPages = 6;
+constexpr int mostPages = 24;
 
 std::size_t scriptOf(SystemLanguage language) {
     if (language == SystemLanguage::ChineseSimplified) return 1;
@@ -48,9 +50,9 @@ Glyphs::Glyph Glyphs::pack(const FontFace::Bitmap& bitmap) {
     const int width = bitmap.width + 2 * rim;
     const int height = bitmap.height + 2 * rim;
     makeRoom(width, height);
-    const auto target = page->editRows(shelfY, height).begin() + (shelfY + rim) * pageSize + shelfX + rim;
+    const auto target = page->editRows(shelfY, height).begin() + (shelfY + rim) * page->width + shelfX + rim;
     for (int row = 0; row < bitmap.height; ++row) {
-        std::copy_n(bitmap.coverage.begin() + row * bitmap.width, bitmap.width, target + row * pageSize);
+        std::copy_n(bitmap.coverage.begin() + row * bitmap.width, bitmap.width, target + row * page->width);
     }
     Glyph glyph{page, shelfX, shelfY, width, height, bitmap.left - rim, bitmap.top + rim};
     shelfX += width;
@@ -59,16 +61,17 @@ Glyphs::Glyph Glyphs::pack(const FontFace::Bitmap& bitmap) {
 }
 
 void Glyphs::makeRoom(int width, int height) {
-    if (shelfX + width > pageSize) {
+    if (page && shelfX + width > page->width) {
         shelfY += shelfHeight;
         shelfX = shelfHeight = 0;
     }
-    if (page && shelfY + height <= pageSize) return;
+    if (page && width <= page->width && shelfY + height <= page->height) return;
     if (pageCount == mostPages) {
         glyphs.clear();
         pageCount = 0;
     }
-    page = std::make_shared<Texture>(Texture::Format::Coverage, pageSize, pageSize);
+    page = std::make_shared<Texture>(Texture::Format::Coverage, std::max(usualPageSide, width),
+                                     std::max(usualPageSide, height));
     ++pageCount;
     shelfX = shelfY = shelfHeight = 0;
 }

@@ -15,7 +15,6 @@ namespace engine {
 /// The font faces, opened when first needed, and the characters drawn from them so far, packed into a few textures.
 class Glyphs {
 public:
-    static constexpr int pageSize = 1024;
     /// A character is kept at this many positions within a pixel, so that small text is both sharp and evenly spaced.
     static constexpr int shifts = 3;
 

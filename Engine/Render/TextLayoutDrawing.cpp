@@ -38,8 +38,9 @@ void drawGlyph(DrawList& list, FontFace* face, char32_t code, Vec2 pen, float si
     if (!glyph.page) return;
     const Vec2 extent = Vec2(glyph.width, glyph.height);
     const Rect area{pen + Vec2(glyph.left, glyph.top - glyph.height) * unitsPerTexel, extent * unitsPerTexel};
-    const Vec2 corner = Vec2(glyph.x, Glyphs::pageSize - glyph.y - glyph.height);
-    list.drawTexture(glyph.page, area, color, {corner / Vec2(Glyphs::pageSize), extent / Vec2(Glyphs::pageSize)});
+    const Vec2 pageSize(glyph.page->width, glyph.page->height);
+    const Vec2 corner(glyph.x, glyph.page->height - glyph.y - glyph.height);
+    list.drawTexture(glyph.page, area, color, {corner / pageSize, extent / pageSize});
 }
 
 }  // namespace
