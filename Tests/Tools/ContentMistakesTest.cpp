@@ -10,6 +10,7 @@ using testing::StartsWith;
 
 TEST_F(ContentBuild, EachMistakeIsNamedWithFileLineAndRemedy) {
     write("Templates/sign.yaml", "parameters: {words: required}\nWorldText: <words>");
+    write("Templates/arrow.yaml", "PlayerNaviButton: {}");
     const struct {
         std::string file, text;
         int line;
@@ -33,7 +34,7 @@ TEST_F(ContentBuild, EachMistakeIsNamedWithFileLineAndRemedy) {
         {"Stages/s.yaml", "- name: A\n  Waypoints: [A]", 2, "at least two points"},
         {"Stages/s.yaml", "- Stage:\n  JumpStageByAction: {stageName: s, enterExitIndex: 1}", 2, "has no entrance 1"},
         {"Stages/s.yaml", "- Stage:\n  JumpStageByAction: {stageName: t}", 2, "there is no stage \"t\""},
-        {"Stages/s.yaml", "- Stage:\n  PlayerNaviButton: {}", 2, "has no path to drive"},
+        {"Stages/s.yaml", "- Stage:\n  children:\n    - template: arrow", 3, "has no path to drive"},
         {"Stages/s.yaml", "- ItemPickup: {itemID: 7}", 1, "has no id; write stageItemID: "},
         {"Stages/s.yaml", "- ItemPickup: {stageItemID: a}\n- ItemPickup: {stageItemID: a}", 2, "the id of another"},
         {"Scenes/s/forgotten.yaml", "name: A", 1, "nothing uses this file"},

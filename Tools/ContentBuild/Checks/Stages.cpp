@@ -72,7 +72,8 @@ const Check arrowsLeadSomewhere([](const Project& project) {
     for (const auto& arrow : project.components<PlayerNaviButton>()) {
         const auto stage = arrow->object().getInParents<Stage>();
         if (stage && !stage->isFPMode && !arrow->isForceFPJump && !arrow->points)
-            project.error(arrow->origin(), "{} has no path to drive; give it points", arrow->object().label());
+            project.error(arrow->origin(), "{} has no path to drive; give it a path, or let it jump",
+                          arrow->object().label());
     }
 });
 

@@ -24,6 +24,13 @@ void checkArgumentNames(const Source& file, const Json& arguments) {
             engine::failUnknown(value, file.stem() + " has no parameter", name, known);
 }
 
+/// A check that faults the object, or one of its components, is to point at the use of a template and not into it.
+void attribute(Json& object, engine::Origin use) {
+    object.origin = use;
+    for (Json::Member& member : object.asObject())
+        if (member.value.isObject()) member.value.origin = use;
+}
+
 }  // namespace
 
 bool needsNoArgument(const Source& templateFile) {
@@ -72,7 +79,7 @@ Json Expander::expand(Json entry, Slot slot) {
         used.insert(file->first);
         object = instantiate(*file->second, arguments, entry);
     });
-    object.origin = entry.origin;
+    attribute(object, entry.origin);
     fillSlot(object, expandAll(takeMember(entry, "children")), slotStaysOpen);
     alter(object, std::move(entry));
     return object;
