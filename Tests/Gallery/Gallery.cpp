@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Engine/Render/Renderer.h"
+#include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Base/Universe.h"
 #include "Tests/Gallery/Measure.h"
 
@@ -33,7 +34,7 @@ Tour::Tour(Tongue tongue) : pictureFolder(setting("GALLERY_FOLDER")) {
     game.start();
     game.waitForScene("title");
     Universe::setLanguage(language);
-    Universe::isToastDisable = true;
+    GateKeeper::saveToastDisable(true);
     if (!pictureFolder.empty()) game.resize(std::stoi(setting("GALLERY_WIDTH")), std::stoi(setting("GALLERY_HEIGHT")));
 }
 

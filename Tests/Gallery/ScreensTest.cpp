@@ -3,7 +3,6 @@
 #include "Engine/Script/Variables.h"
 #include "Engine/UI/Button.h"
 #include "Scripts/Base/GateKeeper.h"
-#include "Scripts/Base/Universe.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Dialogue/UIMessageMemory.h"
 #include "Scripts/UI/Menus/UIMapView.h"
@@ -54,8 +53,9 @@ TEST_P(Gallery, TitleAndEndings) {
         engine::globals().set("EndingKind", kind);
         game.open("ending");
         look(fmt::format("ending_{}", kind), 9);
+        game.tap("Ending/Next");
+        game.waitForScene("credits");
     }
-    game.open("credits");
     look("credits", 10);
 }
 
@@ -65,7 +65,7 @@ TEST_P(Gallery, Menus) {
     game.waitUntilShown("ChapterCard");
     look("chapter", 2);
     game.tap("Handbook");
-    look("manual", 1);
+    look("manual", 1.5F);
     game.tap("Basics/Next");
     look("manual_gamepad");
     game.tap("Help/Close");
@@ -91,7 +91,7 @@ TEST_P(Gallery, Menus) {
 }
 
 TEST_P(Gallery, MapAchievementsAndGameOver) {
-    Universe::isToastDisable = false;
+    GateKeeper::saveToastDisable(false);
     game.continueIn("toy_factory");
     look("toast", 1);
     game.wait(5);
@@ -207,7 +207,7 @@ TEST_P(Gallery, Fishing) {
     chooseTackle(game, "bait_screw");
     look("fishing_tackle");
     game.tap("Tackle/Cast");
-    look("manual_fishing", 1);
+    look("manual_fishing", 1.5F);
     game.tap("Help/Close");
     game.waitUntilShown("Reel");
     look("fishing", 1);

@@ -63,7 +63,7 @@ TEST_P(PlayByEveryHand, TheLockIsCrossedByRampTurntableAndLift) {
     EXPECT_TRUE(game.isShown("DeliveredCrate"));
     EXPECT_FALSE(game.isShown("navi_arrow_up") || game.isShown("navi_arrow_east"));
 
-    EXPECT_THAT(talkTo(game, "LockKeeper"), HasSubstr("spare tank"));
+    EXPECT_THAT(talkTo(game, "LockKeeper"), HasSubstr("reserve tank"));
     EXPECT_EQ(game.play().stamp, 150);
     EXPECT_EQ(game.play().gas.max, 13);
     steps::useItemAt(game, "Winch");

@@ -67,6 +67,6 @@ bedroom(3, VIOLET, "planks", MIDNIGHT, shelf(1130, 290, 320, ("books",)), shelf(
 sprite("desk", 180, 112, desk(), pivot=FOOT)
 sprite("cat", 110, 110, cat(0, -2, 1.5, mix(PEACH, WOOD, 0.35)), pivot=FOOT)
 sprite("drop", 20, 30, path("M0-14q16 24 0 26-16-2 0-26z", pale(BLUE, 0.55)))
-for name in ("rain_collector", "sleepwalker", "admirer", "bore"):
+for name in LODGERS:
     sprite(name, 560, 620, ellipse(0, -10, 100, 10, INK, opacity=0.3),
            lifted(figure(name, 0, -8, scale=2.3), height=4), pivot=FOOT)

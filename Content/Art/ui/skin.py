@@ -4,6 +4,8 @@ from kit import *
 
 WELL = mix(NIGHT, IRON, 0.35)
 SHADED_PAPER = mix(PAPER, BRASS, 0.2)
+# Those that only marks, signs and round buttons show.
+STAGE_GLYPHS = {"feed", "lock", "look", "minus", "pickup", "previous", "rest", "ship", "shop", "stop", "swap", "use", "warning"}
 
 
 def skin(name, width, height, *parts, **more):
@@ -23,11 +25,6 @@ def rivets(width, height):
     return "".join(star(x * (width / 2 - 25), y * (height / 2 - 25), 6, BRASS, 4) for x in (-1, 1) for y in (-1, 1))
 
 
-def halo(colour):
-    return lambda width, height: "".join(outline(width, height, colour, spill, 18, 18, opacity=0.075)
-                                         for spill in range(8, 37, 4)) + outline(width, height, colour, 5, 18, 18)
-
-
 def panels():
     skin("side_panel", 240, 1080, filled(INK), filled(fade(mix(NIGHT, PLUM, 0.15), NIGHT), 14, 10),
          edged(BRASS, 2.5, 14, 10), rivets, border=40)
@@ -45,19 +42,18 @@ def panels():
 
 
 def buttons():
-    for suffix, paper, ink in (("", PAPER, BRASS), ("_red", RED, PAPER), ("_teal", TEAL, PAPER)):
-        for name, width, height in (("button", 176, 112), ("button_square", 112, 112), ("button_wide", 400, 96)):
-            skin(name + suffix, width, height, perforated(width, height, paper),
-                 edged(ink, 1.5, 2, 11, opacity=0.55), border=16)
+    for name, width, height, paper, ink in (("button", 176, 112, PAPER, BRASS), ("button_square", 112, 112, PAPER, BRASS),
+                                            ("button_wide", 400, 96, PAPER, BRASS), ("button_wide_red", 400, 96, RED, PAPER),
+                                            ("button_wide_teal", 400, 96, TEAL, PAPER)):
+        skin(name, width, height, perforated(width, height, paper), edged(ink, 1.5, 2, 11, opacity=0.55), border=16)
     skin("button_round", 96, 96, round_stamp())
     for name in ("close", "next", "previous", "back", "up", "down", "plus", "minus"):
         skin(name, 96, 96, round_stamp(place(0, 0, glyph(name, RED, 9), scale=0.74)))
     for name, fill, edge in (("tab", WELL, IRON), ("tab_selected", PAPER, BRASS)):
         skin(name, 128, 88, rect(-63, -43, 126, 120, fill, 16, stroke=edge, stroke_width=2), border=24)
-    for suffix, fill, edge in (("", WELL, IRON), ("_paper", SHADED_PAPER, pale(BRASS)), ("_selected", LAMP, RED)):
-        skin("row" + suffix, 128, 96, filled(fill, 10), edged(edge, 2, 9), border=20)
-        skin("slot" + suffix, 176, 176, filled(fill, 14), edged(edge, 3, 13), edged(edge, 1.5, 7, 10, opacity=0.5),
-             border=24)
+    for name, fill, edge in (("row", WELL, IRON), ("row_paper", SHADED_PAPER, pale(BRASS))):
+        skin(name, 128, 96, filled(fill, 10), edged(edge, 2, 9), border=20)
+    skin("slot", 176, 176, filled(WELL, 14), edged(IRON, 3, 13), edged(IRON, 1.5, 7, 10, opacity=0.5), border=24)
 
 
 def controls():
@@ -73,8 +69,6 @@ def controls():
     skin("page_marker", 44, 36, path("M-17-13h34L0 13z", RED, stroke=RED, stroke_width=5, stroke_linejoin="round"))
     skin("cursor", 64, 72, path("M3 3v50l13-11 10 22 11-5-10-21h18z", PAPER, stroke=INK, stroke_width=4,
                                 stroke_linejoin="round"), path("M9 17v23l8-7h11z", RED), pivot=(0, 1))
-    skin("selection", 128, 128, halo(LAMP), border=44)
-    skin("badge", 40, 40, circle(0, 0, 19, PAPER), circle(0, 0, 16, RED), star(0, 0, 10, PAPER))
     skin("spinner", 112, 112, *(circle(*polar(0, 0, 42, i * 30), 4 + i * 0.45, LAMP, opacity=(i + 1) / 12)
                                 for i in range(12)))
 
@@ -87,21 +81,17 @@ def instruments():
     skin("gauge_bar", 56, 48, filled(fade("#e4e4e4", WHITE, "#dedede", "#bcbcbc", offsets=(0, 0.2, 0.45, 1),
                                           across=True), 5), border=(0, 6, 0, 6))
     skin("gauge_cover", 56, 48, filled(WELL, 5), border=(0, 6, 0, 6))
-    skin("gauge_glow", 96, 96, halo(WHITE), border=40)
     skin("clock_face", 180, 180, clock_face(0, 0, 89, PAPER, hands=()))
     skin("clock_hand", 180, 180, path("M-5 16-2-64h4L5 16z", RED), circle(0, 0, 9, INK), circle(0, 0, 3, BRASS))
     skin("counter_frame", 176, 60, filled(INK, 9), edged(BRASS, 2.5, 8), border=14)
 
 
 def tintable():
-    skin("white", 16, 16, filled(WHITE), border=4)
     skin("rounded", 64, 64, filled(WHITE, 14), border=16)
-    skin("frame", 64, 64, edged(WHITE, 3, 13), border=16)
     skin("disc", 128, 128, circle(0, 0, 63, WHITE))
-    skin("ring", 128, 128, ring(0, 0, 59, WHITE, 8))
     skin("glow", 256, 256, glow(0, 0, 128, WHITE, 1))
     skin("fade", 16, 256, filled(fade((WHITE, 0), WHITE)))
-    for name in GLYPHS:
+    for name in GLYPHS.keys() - STAGE_GLYPHS:
         skin("icon_" + name, 64, 64, glyph(name))
 
 

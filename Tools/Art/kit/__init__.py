@@ -1,7 +1,7 @@
 """The cut-paper kit from which every picture of the game is composed. See docs/art.md."""
 
 from .cart import cart
-from .cast import CAST, NAMES, figure, portrait
+from .cast import CAST, LODGERS, SPEAKERS, figure, portrait
 from .creatures import *
 from .glyphs import *
 from .interior import *

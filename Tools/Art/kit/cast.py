@@ -46,11 +46,12 @@ CAST = {
                     face=["moustache"], holds="letter"),
     "bore": dict(build="stout", coat=IRON, hat="bowler", hat_colour=TIMBER, face=["glasses"], holds="book"),
 }
-NAMES = (*CAST, "frog")
+LODGERS = ("rain_collector", "sleepwalker", "admirer", "bore")
+SPEAKERS = (*(name for name in CAST if name not in LODGERS), "frog")
 
 
 def figure(name, x=0, y=0, **changes):
-    """One of NAMES. `changes` are arguments of `person`; the frog takes only `scale` and `flip`."""
+    """One of SPEAKERS or LODGERS. `changes` are arguments of `person`; the frog takes only `scale` and `flip`."""
     if name == "frog":
         return place(x, y, place(0, -58, CREATURES["frog_porter"]), **changes)
     return person(x, y, **{**CAST[name], **changes})
