@@ -17,7 +17,7 @@ PROGRAM = Path(sys.argv.pop(1)).resolve()
 KILLS = int(sys.argv.pop(1))
 CONFIGURATION = json.loads((Path(__file__).parents[2] / "Content/configuration.json").read_text())
 PATIENCE_SECONDS = 30
-SAVES_TO_A_FRAME = 20
+SAVES_TO_A_FRAME = 100
 
 # Root may write anywhere until it gives that right up.
 AS_ORDINARY_USER = ["setpriv", "--bounding-set=-dac_override", "--inh-caps=-dac_override"] if os.getuid() == 0 else []

@@ -40,11 +40,6 @@ void Census::requireNoGrowthSince(const Census& before) const {
     requireAtMost(tasks, before.tasks, "tasks");
 }
 
-void Census::requireNoMoreMemoryThan(const Census& before) const {
-    constexpr std::size_t slack = 256 * 1024;
-    requireAtMost(heapBytes, before.heapBytes + slack, "bytes on the heap");
-}
-
 void Census::requireNoPileUp() const {
     constexpr int longestList = 100;
     constexpr int mostTasks = 40;

@@ -12,8 +12,6 @@ struct Census {
 
     /// Throws when there are more objects or tasks than there were `before`.
     void requireNoGrowthSince(const Census& before) const;
-    /// The same for the heap, which only compares once the same play has filled the caches.
-    void requireNoMoreMemoryThan(const Census& before) const;
     /// Throws when there are more tasks, or objects of one name in one place, than any screen has a use for.
     void requireNoPileUp() const;
 

@@ -147,7 +147,10 @@ void RandomPlayer::tapUntil(std::string_view what, bool (RandomPlayer::*isDone)(
         if (Time::now() > end)
             throw std::runtime_error(fmt::format("No tap leads to {}. The screen says:\n{}", what, game.shownText()));
         const auto way = std::ranges::find_if(waysOut, [&](const char* path) { return game.canPress(path); });
-        game.tapAt(way != waysOut.end() && !dice.oneIn(4) ? game.positionOf(*way) : aim());
+        if (way != waysOut.end() && !dice.oneIn(4))
+            game.tapAt(game.positionOf(*way));
+        else
+            dice.oneIn(8) ? crank() : tap();  // A hooked fish waits for the lever to move.
         requireNoErrors();
     }
 }

@@ -17,7 +17,7 @@ public:
     std::vector<std::string_view> fairComplaints;  ///< Fragments of the errors that the game has cause to log.
 
     void play(int frames);
-    /// Lets go of everything and, with taps alone, gets the controls back and leaves for the title. Throws when that
+    /// Lets go of everything and, with the pointer alone, gets the controls back and leaves for the title. Throws when that
     /// takes longer than anything in the game does.
     void goToTitle();
 

@@ -7,6 +7,14 @@
 #include "Tests/RandomPlay/Saves.h"
 
 namespace Kelvara::tolvane {
+namespace {
+
+/// Nobody gets to the far bank but by the ship, which then waits there.
+void bringShipTo(std::string_view stage) {
+    if (stage == "far_bank") PlayDataSet::saveScriptSystemWorkVal("Common_ship_position", 1);
+}
+
+}  // namespace
 
 Round::Round(std::uint64_t seed, int framesPerSitting, bool isTelling)
     : seed(seed), framesPerSitting(framesPerSitting), isTelling(isTelling), dice(seed) {}
@@ -19,12 +27,7 @@ void Round::play() {
     beginAnywhere(dice);
     sit(seed);
     switch (static_cast<Sequel>(seed % static_cast<int>(Sequel::Count))) {
-        case Sequel::sameAgain: {
-            const Census warm = restAtTitle();
-            beginAnywhere(dice = firstLuck);
-            sit(seed);
-            return restAtTitle().requireNoMoreMemoryThan(warm);
-        }
+        case Sequel::sameAgain: return repeatUntilMemoryIsSteady(firstLuck);
         case Sequel::spoiltSave:
             saves::spoil(dice);
             launch();
@@ -34,6 +37,19 @@ void Round::play() {
         default: beginAnywhere(dice);
     }
     sit(~seed);
+}
+
+/// A cache fills up, but a leak goes on growing.
+void Round::repeatUntilMemoryIsSteady(const Dice& firstLuck) {
+    constexpr int mostRepeats = 4;
+    constexpr std::size_t slackBytes = 64 * 1024;
+    for (int repeat = 0; repeat < mostRepeats; ++repeat) {
+        const std::size_t before = restAtTitle().heapBytes;
+        beginAnywhere(dice = firstLuck);
+        sit(seed);
+        if (restAtTitle().heapBytes <= before + slackBytes) return;
+    }
+    throw std::runtime_error("The heap grows each time the same sitting is played.");
 }
 
 void Round::launch() {
@@ -47,13 +63,16 @@ void Round::beginAnywhere(Dice& luck) {
     game.open("System");  // For its catalogue.
     const std::string stage = saves::anyStage(luck);
     game.beginIn(stage, 0, saves::anyProgress(luck));
+    bringShipTo(stage);
 }
 
 void Round::beginSpoilt() {
     game.tap("TitleMenu/Continue");
     game.waitForScene("System");
     game.wait(2);
-    GameSystem::moveStage(saves::anyStage(dice), 0);
+    const std::string stage = saves::anyStage(dice);
+    GameSystem::moveStage(stage, 0);
+    bringShipTo(stage);
 }
 
 void Round::sit(std::uint64_t sittingSeed, std::vector<std::string_view> fairComplaints) {

@@ -23,6 +23,7 @@ public:
 private:
     enum class Sequel { sameAgain, spoiltSave, continued, elsewhere, Count };
 
+    void repeatUntilMemoryIsSteady(const Dice& firstLuck);
     void launch();
     void beginAnywhere(Dice& luck);
     void beginSpoilt();
