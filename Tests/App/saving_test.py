@@ -4,6 +4,7 @@ import os
 import random
 import resource
 import shutil
+import signal
 import sqlite3
 import subprocess
 import sys
@@ -31,8 +32,10 @@ def unseal(sealed):
 
 def ledger_in(folder):
     """The variables of Tests/Content/Stages/endless_saving.yaml as stored. A save that is not whole raises."""
-    with closing(sqlite3.connect(f"file:{folder}/preferences.db?mode=ro", uri=True)) as store:
-        sealed = dict(store.execute("SELECT key, value FROM preferences")).get(CONFIGURATION["playDataLocalKey"])
+    with closing(sqlite3.connect(folder / "preferences.db")) as store:
+        is_laid_out = store.execute("SELECT * FROM sqlite_master").fetchone()
+        values = dict(store.execute("SELECT key, value FROM preferences")) if is_laid_out else {}
+    sealed = values.get(CONFIGURATION["playDataLocalKey"])
     variables = unseal(sealed)["currentPlayData"]["playMakerIntVariables"] if sealed else {}
     return {name: variables.get("ledger|" + name, 0) for name in ("found", "count")}
 
@@ -41,6 +44,7 @@ class SavingTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.data = self.folder / "data"
+        self.data.mkdir()
         self.install()
 
     def install(self):
@@ -65,27 +69,28 @@ class SavingTest(unittest.TestCase):
         game = self.start()
         deadline = time.monotonic() + PATIENCE_SECONDS
         while time.monotonic() < deadline and game.poll() is None:
-            time.sleep(0.02)
-            if (ledger := self.ledger_so_far()) and ledger["count"] > count:
+            if (ledger := self.ledger_of_running(game))["count"] > count:
                 self.assertEqual(ledger["found"], count, "The game did not start from the last save.")
                 return game, ledger
+            time.sleep(0.1)
         self.fail("The game saves nothing.\n" + self.kill(game))
-
-    def ledger_so_far(self):
-        try:
-            return ledger_in(self.data)
-        except sqlite3.OperationalError:
-            return None  # There is no table yet, or the game is recovering it.
 
     def kill(self, game):
         game.kill()
         return game.communicate()[1]
 
-    def count_left(self):
+    def ledger(self):
         """Reads a copy, so that it is the game that has to recover what it left behind."""
         copy = self.folder / "copy"
         shutil.rmtree(copy, ignore_errors=True)
-        return ledger_in(shutil.copytree(self.data, copy))["count"]
+        return ledger_in(shutil.copytree(self.data, copy))
+
+    def ledger_of_running(self, game):
+        game.send_signal(signal.SIGSTOP)
+        os.waitid(os.P_PID, game.pid, os.WSTOPPED | os.WEXITED | os.WNOWAIT)
+        ledger = self.ledger()
+        game.send_signal(signal.SIGCONT)
+        return ledger
 
     def test_a_kill_at_any_moment_leaves_a_whole_save_and_loses_no_finished_one(self):
         moments = random.Random(1)
@@ -94,7 +99,7 @@ class SavingTest(unittest.TestCase):
             game, seen = self.start_saving(count)
             time.sleep(moments.uniform(0, 0.1))
             self.assertNotIn("error:", self.kill(game))
-            count = self.count_left()
+            count = self.ledger()["count"]
             self.assertGreaterEqual(count, seen["count"])
             amid_saves += (count - seen["found"]) % SAVES_TO_A_FRAME != 0
         self.kill(self.start_saving(count)[0])
@@ -105,7 +110,7 @@ class SavingTest(unittest.TestCase):
         _, no_limit = resource.prlimit(game.pid, resource.RLIMIT_FSIZE)
         resource.prlimit(game.pid, resource.RLIMIT_FSIZE, (0, no_limit))
         self.assertTrue(any("error: Could not save" in line for line in game.stderr))
-        old = ledger_in(self.data)["count"]
+        old = self.ledger_of_running(game)["count"]
         self.assertGreaterEqual(old, seen["count"])
 
         time.sleep(0.2)
@@ -117,7 +122,7 @@ class SavingTest(unittest.TestCase):
         game, _ = self.start_saving(0)
         game.terminate()
         game.communicate()
-        old = self.count_left()
+        old = self.ledger()["count"]
 
         self.data.chmod(0o500)
         game = self.start(*AS_ORDINARY_USER)

@@ -71,12 +71,14 @@ RandomPlayer::RandomPlayer(Game& game, std::uint64_t seed, bool isTelling)
 
 void RandomPlayer::play(int frames) {
     constexpr int movesBetweenCounts = 50;
-    int allWeights = 0;
-    for (const Move& move : moves) allWeights += move.weight;
+    constexpr int stapleWeight = 100;
+    // Leaving out other moves in each sitting gives the rest the chance to get somewhere.
+    std::vector<const Move*> lots;
+    const int rarity = dice.among({1, 2, 6});
+    for (const Move& move : moves)
+        if (move.weight >= stapleWeight || dice.oneIn(rarity)) lots.insert(lots.end(), move.weight, &move);
     for (const std::int64_t end = Time::frameCount() + frames; Time::frameCount() < end;) {
-        const Move* move = moves;
-        for (int lot = dice.below(allWeights); lot >= move->weight; ++move) lot -= move->weight;
-        make(*move);
+        make(*dice.among(lots));
         if (dice.oneIn(movesBetweenCounts)) Census::take().requireNoPileUp();
     }
 }
@@ -98,23 +100,28 @@ void RandomPlayer::requireNoErrors() {
     }
 }
 
+/// Each target draws a lot, and the lowest that can be pressed wins.
 Vec2 RandomPlayer::aim() {
-    constexpr float distractionHandicap = 12;
+    constexpr float highestLot = 4;
+    constexpr float boredomOfATap = 0.3F;
     std::multimap<float, Object*> byLot;
-    for (Object* target : shownTargets()) {
-        const std::string path = target->label();
-        const float familiarity = std::sqrt(1.0F + static_cast<float>(timesAimedAt[path]));
-        byLot.emplace(dice.between(0, familiarity * (isDistraction(path) ? distractionHandicap : 1)), target);
-    }
+    for (Object* target : shownTargets()) byLot.emplace(dice.between(0, reluctanceFor(*target)), target);
     for (const auto& [lot, target] : byLot) {
+        if (lot > highestLot && isDistraction(target->label())) continue;
         if (const std::optional<Vec2> spot = sight::pressPointOf(*target)) {
-            if (isDistraction(target->label()) && lot > 1) continue;
-            ++timesAimedAt[target->label()];
+            reluctanceFor(*target) += boredomOfATap;
             tell("  at " + target->label());
             return *spot;
         }
     }
     return anywhere();
+}
+
+float& RandomPlayer::reluctanceFor(const Object& target) {
+    constexpr float towardsDistractions = 40;
+    const auto [entry, isNew] = reluctance.try_emplace(target.label());
+    if (isNew) entry->second = dice.among({0.2F, 2.0F, 12.0F}) * (isDistraction(entry->first) ? towardsDistractions : 1);
+    return entry->second;
 }
 
 Vec2 RandomPlayer::anywhere() { return Screen::size() * Vec2{dice.between(0, 1), dice.between(0, 1)}; }

@@ -35,6 +35,7 @@ private:
 
     /// Somewhere on something that takes presses; anywhere when nothing does.
     engine::Vec2 aim();
+    float& reluctanceFor(const engine::Object& target);
     engine::Vec2 anywhere();
     engine::Vec2 anyDirection();
 
@@ -70,7 +71,7 @@ private:
     Dice dice;
     bool isTelling;
     Hand hand = Hand::touch;
-    std::map<std::string, int> timesAimedAt;  ///< By path.
+    std::map<std::string, float> reluctance;  ///< By path: a whim at first, and rising with every tap.
 };
 
 }  // namespace Kelvara::tolvane

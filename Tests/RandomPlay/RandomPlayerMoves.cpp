@@ -35,14 +35,14 @@ void RandomPlayer::tapByGamepad() {
 
 /// Half the time, something else happens before the pointer lets go.
 void RandomPlayer::drag() {
-    constexpr float longestStep = 80;
+    const float longestStep = dice.among({10.0F, 80.0F});
     Vec2 position = aim();
     const Vec2 step = anyDirection() * longestStep;
     game.pressAt(position);
     for (int steps = dice.below(12); steps > 0; --steps) game.moveTo(position += step);
     if (dice.oneIn(2)) {
         (this->*dice.among({&RandomPlayer::pressButton, &RandomPlayer::pressKey, &RandomPlayer::minimise,
-                            &RandomPlayer::useAnotherFinger, &RandomPlayer::waitBriefly}))();
+                            &RandomPlayer::useAnotherFinger, &RandomPlayer::waitBriefly, &RandomPlayer::waitLong}))();
     }
     game.release();
 }

@@ -95,8 +95,8 @@ std::string anyStage(Dice& dice) {
 
 Progress anyProgress(Dice& dice) {
     Progress progress{.stamps = dice.among({0, 100, 5000, PlayerDataSet::stampMax}),
-                      .ego = dice.among({1.0F, 24.0F, 100.0F, 100.0F}),
-                      .gas = dice.among({0.2F, 5.0F, 10.0F, 10.0F})};
+                      .ego = dice.among({dice.between(0, 3), 24.0F, 100.0F, 100.0F}),
+                      .gas = dice.among({dice.between(0, 0.5F), 5.0F, 10.0F, 10.0F})};
     for (const Progress& step : std::span(story).first(1 + dice.below(std::size(story)))) add(progress, step);
     for (const Progress& errand : errands)
         if (dice.oneIn(2)) add(progress, errand);
