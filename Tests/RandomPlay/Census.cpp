@@ -3,7 +3,9 @@
 #include <malloc.h>
 #include <sanitizer/allocator_interface.h>
 
+#include "Engine/Audio/Mixer.h"
 #include "Engine/Core/WaitingTasks.h"
+#include "Engine/Platform/Devices.h"
 #include "Engine/Scene/Scenes.h"
 
 namespace Kelvara::tolvane {
@@ -25,7 +27,9 @@ void requireAtMost(std::size_t count, std::size_t limit, std::string_view what) 
 }  // namespace
 
 Census Census::take() {
-    Census census{.tasks = engine::waitingTaskCount(), .heapBytes = heapInUse()};
+    Census census{.sounds = engine::mixer().audible().size(),
+.isRumbling = engine::service<engine::Devices>().rumble != engine::Rumble{},
+.tasks = engine::waitingTaskCount(), .heapBytes = heapInUse()};
     for (const auto& scene : engine::scenes().all()) {
         for (const auto& top : scene->topObjects())
             top->forEachInTree(engine::Search::includeInactive,
@@ -38,6 +42,8 @@ void Census::requireNoGrowthSince(const Census& before) const {
     for (const auto& [path, count] : objects)
         requireAtMost(count, before.objects.contains(path) ? before.objects.at(path) : 0, "of " + path);
     requireAtMost(tasks, before.tasks, "tasks");
+    requireAtMost(sounds, std::max<std::size_t>(before.sounds, 1), "sounds");  // The music may have been turned up.
+    requireAtMost(isRumbling, before.isRumbling, "rumbles");
 }
 
 void Census::requireNoPileUp() const {

@@ -10,12 +10,14 @@ namespace Kelvara::tolvane {
 struct Census {
     static Census take();
 
-    /// Throws when there are more objects or tasks than there were `before`.
+    /// Throws when there are more objects or tasks than there were `before`, or a sound or rumble has stayed on.
     void requireNoGrowthSince(const Census& before) const;
     /// Throws when there are more tasks, or objects of one name in one place, than any screen has a use for.
     void requireNoPileUp() const;
 
     std::map<std::string, int> objects;  ///< How many there are at each path.
+    std::size_t sounds = 0;
+    bool isRumbling = false;
     std::size_t tasks = 0;
     std::size_t heapBytes = 0;
 };

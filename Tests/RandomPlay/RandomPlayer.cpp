@@ -7,8 +7,6 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/PointerEvent.h"
-#include "Scripts/SceneControllers/Main/GameSystem.h"
-#include "Scripts/SceneControllers/Player/PlayerNaviButton.h"
 #include "Tests/RandomPlay/Census.h"
 #include "Tests/Support/Sight.h"
 
@@ -129,36 +127,50 @@ Vec2 RandomPlayer::anywhere() { return Screen::size() * Vec2{dice.between(0, 1),
 Vec2 RandomPlayer::anyDirection() { return {dice.between(-1, 1), dice.between(-1, 1)}; }
 
 void RandomPlayer::goToTitle() {
-    constexpr const char* toTheStage[] = {"Close"};
-    constexpr const char* toTheTitle[] = {"SaveAndQuit", "RightPanel/Menu", "Close"};
     letGo();
     game.resize(1920, 1080);
-    tapUntil("a way out of the stage", &RandomPlayer::canMoveOn, toTheStage);
-    tapUntil("the title", &RandomPlayer::isAtTitle, toTheTitle);
+    game.use(hand = dice.among({Hand::touch, Hand::mouse, Hand::gamepad}));
+    const std::string stage = game.stage();
+    tapUntil("another stage", [&] { return stage.empty() || game.stage() != stage; }, {"navi_arrow_", "Close"});
+    tapUntil("the title", [&] { return game.canPress("TitleMenu/NewGame"); }, {"SaveAndQuit", "Menu", "Close"});
 }
 
-bool RandomPlayer::isAtTitle() const { return game.canPress("TitleMenu/NewGame"); }
-
-bool RandomPlayer::canMoveOn() const {
-    return !GameSystem::instance || std::ranges::any_of(shownTargets(), [](const Object* target) {
-        return target->peek<PlayerNaviButton>() && sight::pressPointOf(*target);
-    });
+std::optional<Vec2> RandomPlayer::aimAtFirstOf(std::initializer_list<std::string_view> namePrefixes) {
+    const std::vector<Object*> targets = shownTargets();
+    for (const std::string_view prefix : namePrefixes) {
+        std::vector<Vec2> spots;
+        for (const Object* target : targets) {
+            if (!target->name.starts_with(prefix)) continue;
+            if (const std::optional<Vec2> spot = sight::pressPointOf(*target)) spots.push_back(*spot);
+        }
+        if (!spots.empty()) return dice.among(spots);
+    }
+    return std::nullopt;
 }
 
-void RandomPlayer::tapUntil(std::string_view what, bool (RandomPlayer::*isDone)() const,
-                            std::span<const char* const> waysOut) {
-    constexpr double patience = 300;
+void RandomPlayer::tapUntil(std::string_view goal, const std::function<bool()>& isReached,
+                            std::initializer_list<std::string_view> waysOut) {
+    constexpr double patience = 600;
     constexpr int framesBetweenTaps = 15;
-    tell(fmt::format("look for {}", what));
-    for (const double end = Time::now() + patience; !(this->*isDone)(); game.run(framesBetweenTaps)) {
+    tell(fmt::format("look for {} by {}", goal, nameOf(hand)));
+    for (const double end = Time::now() + patience; !isReached(); game.run(framesBetweenTaps)) {
         if (Time::now() > end)
-            throw std::runtime_error(fmt::format("No tap leads to {}. The screen says:\n{}", what, game.shownText()));
-        const auto way = std::ranges::find_if(waysOut, [&](const char* path) { return game.canPress(path); });
-        if (way != waysOut.end() && !dice.oneIn(4))
-            game.tapAt(game.positionOf(*way));
-        else
-            dice.oneIn(8) ? crank() : tap();  // A hooked fish waits for the lever to move.
+            throw std::runtime_error(fmt::format("No tap leads to {}. The screen says:\n{}", goal, game.shownText()));
+        tryPointing([&] {
+            if (const auto way = dice.oneIn(4) ? std::nullopt : aimAtFirstOf(waysOut)) return game.tapAt(*way);
+            dice.oneIn(8) ? drag() : tap();  // A hooked fish waits for the lever to move.
+        });
         requireNoErrors();
+    }
+}
+
+/// Some screens rightly keep the gamepad's cursor from going where it is steered.
+void RandomPlayer::tryPointing(const std::function<void()>& point) {
+    try {
+        point();
+    } catch (const std::runtime_error& stuck) {
+        tell(stuck.what());
+        letGo();
     }
 }
 

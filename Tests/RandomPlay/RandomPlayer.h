@@ -17,8 +17,8 @@ public:
     std::vector<std::string_view> fairComplaints;  ///< Fragments of the errors that the game has cause to log.
 
     void play(int frames);
-    /// Lets go of everything and, with the pointer alone, gets the controls back and leaves for the title. Throws when that
-    /// takes longer than anything in the game does.
+    /// Lets go of everything and, pointing with any one hand, leaves the stage and then the play. Throws when either
+    /// takes ten minutes.
     void goToTitle();
 
 private:
@@ -63,9 +63,11 @@ private:
     void changeLanguage();
     void draw();
 
-    bool isAtTitle() const;
-    bool canMoveOn() const;
-    void tapUntil(std::string_view what, bool (RandomPlayer::*isDone)() const, std::span<const char* const> waysOut);
+    /// Somewhere on a target whose name starts with the first of these that any pressable one does.
+    std::optional<engine::Vec2> aimAtFirstOf(std::initializer_list<std::string_view> namePrefixes);
+    void tapUntil(std::string_view goal, const std::function<bool()>& isReached,
+                  std::initializer_list<std::string_view> waysOut);
+    void tryPointing(const std::function<void()>& point);
 
     Game& game;
     Dice dice;

@@ -25,11 +25,7 @@ void RandomPlayer::tapByGamepad() {
     if (!VirtualMouseManager::instance) return;
     letGo();
     game.use(Hand::gamepad);
-    try {
-        tap();
-    } catch (const std::runtime_error& stuck) {
-        tell(stuck.what());  // Some screens rightly take the stick for themselves.
-    }
+    tryPointing([this] { tap(); });
     game.use(hand);
 }
 
