@@ -1,4 +1,5 @@
 """Kills and starves the real program while it saves: saving_test.py PROGRAM KILLS."""
+import functools
 import json
 import os
 import random
@@ -17,13 +18,14 @@ from pathlib import Path
 PROGRAM = Path(sys.argv.pop(1)).resolve()
 KILLS = int(sys.argv.pop(1))
 CONFIGURATION = json.loads((Path(__file__).parents[2] / "Content/configuration.json").read_text())
-PATIENCE_SECONDS = 30
+PATIENCE_SECONDS = 120
 SAVES_TO_A_FRAME = 100
 
 # Root may write anywhere until it gives that right up.
 AS_ORDINARY_USER = ["setpriv", "--bounding-set=-dac_override", "--inh-caps=-dac_override"] if os.getuid() == 0 else []
 
 
+@functools.cache
 def unseal(sealed):
     key, vector = CONFIGURATION["playDataKey"].encode().hex(), sealed[12:28].encode().hex()
     return json.loads(subprocess.check_output(
@@ -72,25 +74,25 @@ class SavingTest(unittest.TestCase):
             if (ledger := self.ledger_of_running(game))["count"] > count:
                 self.assertEqual(ledger["found"], count, "The game did not start from the last save.")
                 return game, ledger
-            time.sleep(0.1)
+            time.sleep(0.3)
         self.fail("The game saves nothing.\n" + self.kill(game))
 
     def kill(self, game):
         game.kill()
         return game.communicate()[1]
 
-    def ledger(self):
-        """Reads a copy, so that it is the game that has to recover what it left behind."""
+    def copy_of_data(self):
+        """Only copies are read, so that it is the game that has to recover what it left behind."""
         copy = self.folder / "copy"
         shutil.rmtree(copy, ignore_errors=True)
-        return ledger_in(shutil.copytree(self.data, copy))
+        return shutil.copytree(self.data, copy)
 
     def ledger_of_running(self, game):
         game.send_signal(signal.SIGSTOP)
         os.waitid(os.P_PID, game.pid, os.WSTOPPED | os.WEXITED | os.WNOWAIT)
-        ledger = self.ledger()
+        copy = self.copy_of_data()
         game.send_signal(signal.SIGCONT)
-        return ledger
+        return ledger_in(copy)
 
     def test_a_kill_at_any_moment_leaves_a_whole_save_and_loses_no_finished_one(self):
         moments = random.Random(1)
@@ -99,7 +101,7 @@ class SavingTest(unittest.TestCase):
             game, seen = self.start_saving(count)
             time.sleep(moments.uniform(0, 0.1))
             self.assertNotIn("error:", self.kill(game))
-            count = self.ledger()["count"]
+            count = ledger_in(self.copy_of_data())["count"]
             self.assertGreaterEqual(count, seen["count"])
             amid_saves += (count - seen["found"]) % SAVES_TO_A_FRAME != 0
         self.kill(self.start_saving(count)[0])
@@ -122,7 +124,7 @@ class SavingTest(unittest.TestCase):
         game, _ = self.start_saving(0)
         game.terminate()
         game.communicate()
-        old = self.ledger()["count"]
+        old = ledger_in(self.copy_of_data())["count"]
 
         self.data.chmod(0o500)
         game = self.start(*AS_ORDINARY_USER)

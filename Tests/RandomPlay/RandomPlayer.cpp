@@ -160,6 +160,7 @@ void RandomPlayer::tapUntil(std::string_view goal, const std::function<bool()>& 
             if (const auto way = dice.oneIn(4) ? std::nullopt : aimAtFirstOf(waysOut)) return game.tapAt(*way);
             dice.oneIn(8) ? drag() : tap();  // A hooked fish waits for the lever to move.
         });
+        letGo();
         requireNoErrors();
     }
 }
@@ -170,7 +171,6 @@ void RandomPlayer::tryPointing(const std::function<void()>& point) {
         point();
     } catch (const std::runtime_error& stuck) {
         tell(stuck.what());
-        letGo();
     }
 }
 

@@ -26,6 +26,7 @@ void RandomPlayer::tapByGamepad() {
     letGo();
     game.use(Hand::gamepad);
     tryPointing([this] { tap(); });
+    letGo();
     game.use(hand);
 }
 
