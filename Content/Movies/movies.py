@@ -16,6 +16,9 @@ MOVIES = {
     "YAN_DR": (12, plays.melting_clock, soundtracks.melting_clock),
 }
 
+# The others are old film, and may look it.
+QUALITY = {"opening": 9}
+
 if __name__ == "__main__":
     for name, (seconds, play, soundtrack) in studio.chosen(MOVIES):
-        film.shoot(Path(__file__).parent / f"{name}.ogv", seconds, play, soundtrack(seconds))
+        film.shoot(Path(__file__).parent / f"{name}.ogv", seconds, play, soundtrack(seconds), QUALITY.get(name, 4))

@@ -18,7 +18,7 @@ def arrival(time):
     )
     x = -220 + 1000 * math.sin(min(time / 4.8, 1) * math.pi / 2)
     lit_cart = beam(108, -68, 330, 170, turn=-90) + cart(idle=int(time * 5) % 2)
-    return frame(time, 6, outdoors(SCREEN, 700, MIDNIGHT, moon_at=(400, 220), crescent=True),
+    return frame(time, 6, outdoors(SCREEN, 700, MIDNIGHT, moon_at=(400, 220)),
                  clock_tower(820, 750, 560), house(1310, 815, 280, 440, BRICK), lamps,
                  trestle([(-40, 830), (WIDTH + 40, 830)], HEIGHT + 20), place(x, 830, lit_cart, scale=1.25),
                  _shower(time))

@@ -51,8 +51,10 @@ TEST_P(Gallery, TitleAndEndings) {
     look("opening", 3);
     for (const int kind : {1, 2}) {
         engine::globals().set("EndingKind", kind);
+        GateKeeper::saveCurrentPlay(saved);  // The ending reads the stored play.
         game.open("ending");
         look(fmt::format("ending_{}", kind), 9);
+        EXPECT_EQ(game.isShown("CareOfTheDepot"), kind == 2);
         game.tap("Ending/Next");
         game.waitForScene("credits");
     }

@@ -26,8 +26,8 @@ def _to_studio_range(video):
         yield marker + frame[:pixels].translate(luma) + frame[pixels:].translate(chroma)
 
 
-def shoot(path, seconds, draw, sound):
-    """Writes the movie whose frame at each time is the SVG text `draw(time)`."""
+def shoot(path, seconds, draw, sound, quality):
+    """Writes the movie whose frame at each time is the SVG text `draw(time)`. The best quality is 10."""
     with TemporaryDirectory() as name:
         work = Path(name)
         for frame in range(round(seconds * FRAMES_PER_SECOND)):
@@ -40,5 +40,5 @@ def shoot(path, seconds, draw, sound):
         _run("theora_png2theora", "-v", 10, "-f", FRAMES_PER_SECOND, "-F", 1,
              "-o", work / "silent.ogv", work / "%04d.png")
         (work / "raw.y4m").write_bytes(b"".join(_to_studio_range(_run("theora_dump_video", work / "silent.ogv"))))
-        _run("theora_encoder_example", "-v", 4, "-a", 0, "-k", 64, "-o", path, work / "sound.wav", work / "raw.y4m")
+        _run("theora_encoder_example", "-v", quality, "-a", 0, "-k", 64, "-o", path, work / "sound.wav", work / "raw.y4m")
     print(f"{path.stem:20} {seconds:6.2f} s {path.stat().st_size / 1024:5.0f} KiB")
