@@ -26,7 +26,7 @@ def _to_studio_range(video):
         yield marker + frame[:pixels].translate(luma) + frame[pixels:].translate(chroma)
 
 
-def shoot(path, seconds, draw, sound, quality):
+def shoot(path, seconds, draw, sound, quality=4):
     """Writes the movie whose frame at each time is the SVG text `draw(time)`. The best quality is 10."""
     with TemporaryDirectory() as name:
         work = Path(name)
