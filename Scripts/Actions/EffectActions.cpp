@@ -1,6 +1,5 @@
 // The actions of presentation: sounds, blackouts, the camera's shake and exposure, and frame animations.
 
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Strings.h"
 #include "Engine/Render/Camera.h"
 #include "Scripts/Actions/GameAction.h"
@@ -160,12 +159,10 @@ private:
 
     engine::Task<> doPlayAndPlayFinishWait(std::string name) {
         const CoverRequest cover(owner().instanceId());
-        const engine::Defer hidePanel = [this] { showPanel(false); };
+        const engine::Defer hidePanel([this] { showPanel(false); });
         if (sePrefab) showPanel(true);
         const MusicMute mute;
-        const auto tune = CommonHelper::audioStartPlay(sePrefab, SoundLibrary::getMusicBoxClip(name), &owner());
-        co_await engine::waitUntil([&] { return !tune || !tune->get<engine::AudioSource>()->isPlaying(); });
-        CommonHelper::audioStopAndDestroy(tune);
+        co_await CommonHelper::audioPlayAndDestroy(sePrefab, SoundLibrary::getMusicBoxClip(name), &owner());
         send(finishEvent);
         finish();
     }

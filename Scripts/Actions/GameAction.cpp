@@ -5,12 +5,6 @@
 
 namespace Kelvara::tolvane {
 
-PlayDataSet& currentPlay() { return GameSystem::instance->playData; }
-
 std::string defaultPlaceID(const engine::Action& action) { return action.owner().scene().name; }
-
-std::string variableKey(const engine::StringVar& placeID, std::string_view name) {
-    return fmt::format("{}|{}", placeID.value(), name);
-}
 
 }  // namespace Kelvara::tolvane

@@ -4,8 +4,6 @@
 
 namespace Kelvara::tolvane {
 
-class PlayDataSet;
-
 // What the game's scripting actions share. Only scene files name the actions, and most are a dozen lines long, so each
 // family shares one source file and has no header.
 
@@ -64,13 +62,7 @@ private:
     void update() final { check(); }
 };
 
-/// The hub's play. Throws without a hub.
-PlayDataSet& currentPlay();
-
 /// The place that an action reads and writes under unless it names another: the name of its scene.
 std::string defaultPlaceID(const engine::Action& action);
-
-/// "place|name", the key of a scripting variable.
-std::string variableKey(const engine::StringVar& placeID, std::string_view name);
 
 }  // namespace Kelvara::tolvane

@@ -1,11 +1,10 @@
 // The actions that read, charge and drain the gauges, and pay and earn stamps.
 
-#include "Engine/Audio/AudioSource.h"
 #include "Scripts/Actions/GameAction.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Base/Guards.h"
 #include "Scripts/UI/Widgets/EgoGasGauge.h"
-#include "Scripts/Utils/CommonHelper.h"
+#include "Scripts/Utils/PlayingSound.h"
 
 namespace Kelvara::tolvane {
 namespace {
@@ -19,10 +18,9 @@ protected:
     static constexpr float defaultSeconds = 0.8F;
 
     engine::Task<> changeWithSound(std::function<engine::Task<float>()> change) {
-        const auto sound = CommonHelper::audioStartPlay(sePrefab, seClip);
-        const engine::Defer endSound = [&] { CommonHelper::audioStopAndDestroy(sound); };
+        const PlayingSound sound(sePrefab, seClip);
         co_await change();
-        co_await engine::waitUntil([&] { return !sound || !sound->get<engine::AudioSource>()->isPlaying(); });
+        co_await engine::waitUntil([&] { return !sound.isPlaying(); });
     }
 
     engine::Template sePrefab;

@@ -4,6 +4,7 @@
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Items/UIItemInfo.h"
+#include "Scripts/Utils/Lists.h"
 
 namespace Kelvara::tolvane {
 namespace {
@@ -114,9 +115,7 @@ public:
 private:
     void check() override {
         if (!pickupIDs) return;
-        const auto isTaken = [](const StringVar& id) {
-            return std::ranges::count(currentPlay().pickupedIDs, id.value()) > 0;
-        };
+        const auto isTaken = [](const StringVar& id) { return isListed(currentPlay().pickupedIDs, id.value()); };
         const bool holds = haveingType == HaveingType::All ? std::ranges::all_of(*pickupIDs, isTaken)
                                                            : std::ranges::any_of(*pickupIDs, isTaken);
         send(holds ? thanEvent : elseEvent);

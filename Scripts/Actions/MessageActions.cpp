@@ -84,7 +84,7 @@ private:
 
     /// The position is stored before the message plays, so one that is cut short still counts as seen.
     std::string takeMessageID() override {
-        const std::string key = variableKey(counterPlaceID, counterValueID.value());
+        const std::string key = PlayDataSet::variableKey(counterPlaceID.value(), counterValueID.value());
         const int index = wrap(currentPlay().loadScriptVal(key, counterInitVal.value(), isCounterWork.value()));
         currentPlay().saveScriptVal(key, wrap(index + 1), isCounterWork.value());
         return messageIDs[index].value();

@@ -1,6 +1,7 @@
 // The actions on how far the player has come: the chapter, the vehicle's upgrades and the achievements.
 
 #include "Scripts/Actions/GameAction.h"
+#include "Scripts/Base/Globals.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Menus/UIAchievement.h"
 #include "Scripts/UI/Overlays/UIBlackout.h"
@@ -19,7 +20,7 @@ public:
 
 private:
     void run() override {
-        engine::globals().set("Chapter", chapter.value());
+        Globals::chapter.set(chapter.value());
         UIChapterDisp::doDisp();
     }
 
@@ -32,7 +33,7 @@ public:
     static void describe(engine::Fields<Tolvane_Play_Set_ChapterVariable>& fields) { ENGINE_FIELDS(fields, intVal); }
 
 private:
-    void run() override { engine::globals().set("Chapter", intVal.value()); }
+    void run() override { Globals::chapter.set(intVal.value()); }
 
     IntVar intVal;
 };
@@ -42,7 +43,7 @@ public:
     static void describe(engine::Fields<Tolvane_Play_Get_ChapterVariable>& fields) { ENGINE_FIELDS(fields, intVal); }
 
 private:
-    void run() override { intVal.set(engine::globals().get<int>("Chapter")); }
+    void run() override { intVal.set(Globals::chapter.get()); }
 
     IntVar intVal;
 };
@@ -54,7 +55,7 @@ public:
     }
 
 private:
-    void run() override { upgradeStageValue.set(engine::globals().get<int>("Stage")); }
+    void run() override { upgradeStageValue.set(Globals::body.get()); }
 
     IntVar upgradeStageValue;
 };
@@ -90,7 +91,7 @@ public:
 
 private:
     void setStage() override {
-        engine::globals().set("Bogie", newBogie.value());
+        Globals::bogie.set(newBogie.value());
         if (UIAchievement::instance) UIAchievement::instance->onUpdateBogie();
     }
 
@@ -106,7 +107,7 @@ public:
 
 private:
     void setStage() override {
-        engine::globals().set("Stage", newStage.value());
+        Globals::body.set(newStage.value());
         currentPlay().updateUpgradeStage();
     }
 
@@ -122,7 +123,7 @@ public:
 
 private:
     void setStage() override {
-        engine::globals().set("ReserveTank", newReserveTank.value());
+        Globals::reserveTank.set(newReserveTank.value());
         currentPlay().updateTankUpgrade();
     }
 

@@ -29,10 +29,6 @@ private:
 
     engine::Task<> shopPanelSequence(engine::Ref<Inventory> bag) {
         const CoverRequest cover(bag->instanceId());
-        // The cart may drive on out of the stage, and the shop stays behind.
-        const engine::Defer leave([bag] {
-            if (bag) bag->close();
-        });
         co_await engine::waitUntil([&] { return !bag->isOpen; }, bag);
         send(finishEvent);
         finish();
@@ -55,12 +51,7 @@ private:
 
     engine::Task<> shopPanelSequence(engine::Ref<Inventory> bag) {
         const CoverRequest cover(bag->instanceId());
-        const auto isOpen = [] { return BodMod::instance && BodMod::instance->isOpen; };
-        // As with a shop, the cart may drive on out of the stage.
-        const engine::Defer leave([isOpen] {
-            if (isOpen()) BodMod::instance->close();
-        });
-        co_await engine::waitUntil([&] { return !isOpen(); }, bag);
+        co_await engine::waitUntil([] { return !BodMod::instance || !BodMod::instance->isOpen; }, bag);
     }
 };
 

@@ -14,7 +14,7 @@ std::int64_t playSeconds() { return currentPlay().playTime / 1000; }
 /// An action on a variable of one place.
 class PlaceAction : public ImmediateAction<GameSystem, WhenAbsent::stall> {
 protected:
-    std::string key(std::string_view name) const { return variableKey(placeID, name); }
+    std::string key(std::string_view name) const { return PlayDataSet::variableKey(placeID.value(), name); }
 
     StringVar placeID;
 
@@ -135,7 +135,8 @@ private:
     void check() override {
         if (!GameSystem::instance) return;
         const std::int64_t now = playSeconds();
-        const int stamp = currentPlay().loadScriptVal(variableKey(placeID, timeStampID.value()), engine::saturate(now));
+        const int stamp = currentPlay().loadScriptVal(PlayDataSet::variableKey(placeID.value(), timeStampID.value()),
+                                                      engine::saturate(now));
         send(now - stamp < elapsedTime.value() ? lessThan : greaterThan);
     }
 

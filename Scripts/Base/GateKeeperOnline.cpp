@@ -18,8 +18,9 @@ const engine::ProcessWide processWide(GateKeeper::isUpdateCloudSync);
 
 engine::Task<> uploadInBackground(engine::Ref<engine::Owner> hub, std::string sealed, std::string cloudID) {
     if (std::exchange(GateKeeper::isUpdateCloudSync, true)) co_return;
-    const engine::Defer idle = [] { GateKeeper::isUpdateCloudSync = false; };
-    if (!CloudBackupProtocol::isLoggedInAs(cloudID)) co_await CloudBackupProtocol::login(hub, cloudID, CloudBackupProtocol::Login::plain);
+    const engine::Defer idle([] { GateKeeper::isUpdateCloudSync = false; });
+    if (!CloudBackupProtocol::isLoggedInAs(cloudID))
+        co_await CloudBackupProtocol::login(hub, cloudID, CloudBackupProtocol::Login::plain);
     if (CloudBackupProtocol::isLoggedInAs(cloudID)) co_await CloudBackupProtocol::upload(hub, sealed);
 }
 

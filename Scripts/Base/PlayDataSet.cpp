@@ -9,20 +9,13 @@
 #include "Scripts/Base/PlayerDataSet.h"
 #include "Scripts/Items/ItemExceptions.h"
 #include "Scripts/UI/Menus/UIAchievement.h"
+#include "Scripts/Utils/Lists.h"
 
 namespace Kelvara::tolvane {
 namespace {
 
 /// The tick count in 31 bits. It wraps every 25 days.
 int currentTick() { return static_cast<int>(engine::Time::tickCount() & std::numeric_limits<int>::max()); }
-
-/// False when the value was there already.
-template <class Value>
-bool addOnce(std::vector<Value>& list, const Value& value) {
-    if (std::ranges::find(list, value) != list.end()) return false;
-    list.push_back(value);
-    return true;
-}
 
 }  // namespace
 

@@ -94,7 +94,8 @@ public:
     void updateUpgradeStage();
     /// Sets the gas maximum from the global "ReserveTank", likewise.
     void updateTankUpgrade();
-    /// -1 when a gauge is empty, else 1 (well), 2 (worn) or 3 (stiff), by ego.
+    static constexpr int statusEmpty = -1, statusWell = 1, statusWorn = 2, statusStiff = 3;
+    /// `statusEmpty` when a gauge is, else one of the others, by ego.
     int getCharacterStatus() const;
     /// Whether a gauge is empty and the revive item is not held.
     bool checkDead() const;
@@ -120,6 +121,8 @@ public:
 
     // Scripting variables. A key that was never saved loads as `initial`.
 
+    /// "place|name", the key of a place's variable.
+    static std::string variableKey(std::string_view placeID, std::string_view name);
     /// With `isWork`, the current stage's store is used instead of the play's: it ends with the stage.
     int loadScriptVal(const std::string& key, int initial, bool isWork = false) const;
     void saveScriptVal(const std::string& key, int value, bool isWork = false);

@@ -3,8 +3,8 @@
 #include <span>
 
 #include "Engine/Core/Time.h"
-#include "Engine/Script/Variables.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Scripts/Base/Globals.h"
 #include "Scripts/UI/Menus/UIAchievement.h"
 #include "Scripts/UI/Widgets/EgoGasGauge.h"
 
@@ -12,14 +12,10 @@ namespace Kelvara::tolvane {
 namespace {
 
 constexpr float wholePercent = 100;
-constexpr int statusEmpty = -1;
-constexpr int statusWell = 1;
-constexpr int statusWorn = 2;
-constexpr int statusStiff = 3;
 
 /// The entry for the upgrade level that a global holds; the first entry for a level outside the table.
-float upgradeValue(std::span<const int> table, std::string_view global) {
-    const auto level = static_cast<std::size_t>(engine::globals().get<int>(global));
+float upgradeValue(std::span<const int> table, Global global) {
+    const auto level = static_cast<std::size_t>(global.get());
     return static_cast<float>(table[level < table.size() ? level : 0]);
 }
 
@@ -45,19 +41,19 @@ void PlayDataSet::movingEgoConsumption(float costFactor) {
 }
 
 float PlayDataSet::mathFuelEfficiency() const {
-    return wholePercent + upgradeValue(PlayerDataSet::bogieEfficiency, "Bogie") + fuelEfficiencyBuff;
+    return wholePercent + upgradeValue(PlayerDataSet::bogieEfficiency, Globals::bogie) + fuelEfficiencyBuff;
 }
 
 float PlayDataSet::mathGasPercent() const { return gas.normalized() * wholePercent; }
 
 void PlayDataSet::updateUpgradeStage() {
-    ego.max = upgradeValue(PlayerDataSet::egoSize, "Stage");
+    ego.max = upgradeValue(PlayerDataSet::egoSize, Globals::body);
     if (EgoGasGauge::instance) EgoGasGauge::instance->setEgoMax(ego.max);
     if (UIAchievement::instance) UIAchievement::instance->onUpdateStage();
 }
 
 void PlayDataSet::updateTankUpgrade() {
-    gas.max = upgradeValue(PlayerDataSet::gasTankSize, "ReserveTank");
+    gas.max = upgradeValue(PlayerDataSet::gasTankSize, Globals::reserveTank);
     if (EgoGasGauge::instance) EgoGasGauge::instance->setGasMax(gas.max);
 }
 

@@ -17,6 +17,10 @@ PlayDataSet::ByName<Value> snapshotOfGlobals() {
 
 }  // namespace
 
+std::string PlayDataSet::variableKey(std::string_view placeID, std::string_view name) {
+    return fmt::format("{}|{}", placeID, name);
+}
+
 int PlayDataSet::loadScriptVal(const std::string& key, int initial, bool isWork) const {
     if (!isWork) return playMakerIntVariables.valueOr(key, initial);
     return Stage::instance ? Stage::instance->scriptWorkIntVariables.valueOr(key, initial) : initial;

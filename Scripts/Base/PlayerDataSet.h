@@ -54,6 +54,7 @@ struct PlayerDataSet {
     static constexpr int secretDialNumber = 47503;
     static constexpr const char* secretDialSaveKey = "secret_dial_lock_opened";
     static constexpr const char* chemistryMachineDoneSaveKey = "factory_chemistry_machine_done";
+    static constexpr const char* yomeHomeSaveKey = "home|yome";  ///< Where the Yome lives.
 
     ENGINE_RECORD(commonID, currentPlayData, playDatas, isIntroPlay, isEnableCloudSync, cloudID, cloudLastUpdateDT,
                   removedCloudID, removedCloudTime, lastSaveAppVer)

@@ -5,19 +5,18 @@
 #include "Engine/Tween/Tweens.h"
 #include "Scripts/SceneControllers/Effects/VibrationForceBase.h"
 #include "Scripts/Utils/CommonHelper.h"
+#include "Scripts/Utils/Lists.h"
 
 namespace Kelvara::tolvane {
 
-void CameraController::addVibratior(const engine::Ref<VibrationForceBase>& source) {
-    if (std::find(vibratiors.begin(), vibratiors.end(), source) == vibratiors.end()) vibratiors.push_back(source);
-}
+void CameraController::addVibratior(const engine::Ref<VibrationForceBase>& source) { addOnce(vibratiors, source); }
 
 void CameraController::removeVibratior(const engine::Ref<VibrationForceBase>& source) {
     std::erase(vibratiors, source);
 }
 
 void CameraController::addVibratior(const std::shared_ptr<const SimpleVibrationForce>& source) {
-    if (std::ranges::find(simpleVibratiors, source) == simpleVibratiors.end()) simpleVibratiors.push_back(source);
+    addOnce(simpleVibratiors, source);
 }
 
 void CameraController::removeVibratior(const std::shared_ptr<const SimpleVibrationForce>& source) {

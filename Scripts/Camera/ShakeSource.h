@@ -4,18 +4,17 @@
 
 #include "Engine/Core/Ref.h"
 #include "Scripts/SceneControllers/Effects/SimpleVibrationForce.h"
+#include "Scripts/Utils/Guard.h"
 
 namespace Kelvara::tolvane {
 
 class CameraController;
 
 /// Shakes the current stage's camera, if there is one, for as long as it exists.
-class [[nodiscard]] ShakeSource {
+class ShakeSource : Guard {
 public:
-    explicit ShakeSource(SimpleVibrationForce force);
+    [[nodiscard]] explicit ShakeSource(SimpleVibrationForce force);
     ~ShakeSource();
-    ShakeSource(const ShakeSource&) = delete;
-    ShakeSource& operator=(const ShakeSource&) = delete;
 
     /// The camera notices a change within a fifth of a second.
     SimpleVibrationForce& force() { return *shared; }

@@ -48,7 +48,7 @@ void BelongingDataSet::addItem(Belongings& items, BelongingDataSet record) {
         return;
     }
     held.count = item->capped(held.count);
-    if (GameSystem::instance) noteObtained(GameSystem::instance->playData, *item, record.count);
+    if (GameSystem::instance) noteObtained(currentPlay(), *item, record.count);
 }
 
 int BelongingDataSet::subItem(Belongings& items, BelongingDataSet record, bool force) {

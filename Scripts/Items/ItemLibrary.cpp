@@ -5,11 +5,12 @@
 
 namespace Kelvara::tolvane {
 
+ENGINE_COMPONENT(ItemLibrary);
+
 void ItemLibrary::describe(engine::Fields<ItemLibrary>& fields) {
     ENGINE_FIELDS(fields, json, initItems, icons, infoSprites, infoViewPrefab, infoPrefabList, buffPrefabList,
                   musicboxPrefab);
 }
-ENGINE_COMPONENT(ItemLibrary);
 
 std::map<int, ItemDataSet> ItemLibrary::itemLib;
 std::vector<ItemDataSet> ItemLibrary::items;

@@ -29,4 +29,9 @@ std::string ScenarioTextsData::getText(std::string_view placeID, std::string_vie
     return text ? text->textSelect(Universe::language()) : "";
 }
 
+MultiLanguageTextDataSet ScenarioTextsData::getLabelTexts(std::string_view placeID, std::string_view textID) const {
+    const TextDataSet* text = getTexts(placeID, textID);
+    return text ? MultiLanguageTextDataSet::from(*text) : MultiLanguageTextDataSet();
+}
+
 }  // namespace Kelvara::tolvane

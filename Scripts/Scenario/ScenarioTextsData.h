@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Content.h"
+#include "Scripts/Scenario/MultiLanguageTextDataSet.h"
 #include "Scripts/Scenario/PlaceDataSet.h"
 
 namespace Kelvara::tolvane {
@@ -24,6 +25,8 @@ struct ScenarioTextsData {
 
     /// In the current language; empty when there is none.
     std::string getText(std::string_view placeID, std::string_view textID) const;
+    /// In all five languages, for a label; empty when there is none.
+    MultiLanguageTextDataSet getLabelTexts(std::string_view placeID, std::string_view textID) const;
 
     ENGINE_RECORD(dataJson)
 };

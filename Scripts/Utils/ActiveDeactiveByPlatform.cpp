@@ -2,10 +2,11 @@
 
 namespace Kelvara::tolvane {
 
+ENGINE_COMPONENT(ActiveDeactiveByPlatform);
+
 void ActiveDeactiveByPlatform::describe(engine::Fields<ActiveDeactiveByPlatform>& fields) {
     ENGINE_FIELDS(fields, iOSObjects, androidObjects, windowsObjects);
 }
-ENGINE_COMPONENT(ActiveDeactiveByPlatform);
 
 void ActiveDeactiveByPlatform::doEnableDisable() {
     const auto setActive = [](const auto& objects, bool isActive) {

@@ -5,11 +5,12 @@
 
 namespace Kelvara::tolvane {
 
+ENGINE_COMPONENT(BGMManager);
+
 void BGMManager::describe(engine::Fields<BGMManager>& fields) {
     ENGINE_FIELDS(fields, bgms, bgmPlayerTemplate);
     ENGINE_OPERATIONS(fields, doPlay, stopPlay);
 }
-ENGINE_COMPONENT(BGMManager);
 
 void BGMManager::onWake() {
     instance = this;

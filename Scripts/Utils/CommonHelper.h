@@ -85,6 +85,8 @@ public:
     static bool isParentObject(const engine::Object& object, const engine::Object& candidate);
     /// Activates the object at that index, if there is one, and deactivates the others.
     static void showOnly(const std::vector<engine::Ref<engine::Object>>& objects, int index);
+    /// Adds an active copy of a list's hidden model row to the end of that list.
+    static engine::Ref<engine::Object> addRow(const engine::Ref<engine::Object>& model);
     /// At the end of the frame.
     static void destroyChildObject(const engine::Object& parent);
     /// At once, the last child first.

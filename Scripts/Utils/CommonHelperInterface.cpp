@@ -40,8 +40,10 @@ Vec2 localPoint(const Box& element, Vec2 screenPosition, const Camera& camera) {
 }  // namespace
 
 void CommonHelper::setEnableCanvasGroup(const Ref<CanvasGroup>& group, bool isOn, bool isVisibilityOnly) {
-    group->setAlpha(isOn ? 1 : 0);
-    if (!isVisibilityOnly) setEnableInteractableCanvasGroup(group, isOn);
+    if (isVisibilityOnly)
+        group->setAlpha(isOn ? 1 : 0);
+    else
+        group->setShown(isOn);
 }
 
 void CommonHelper::setEnableInteractableCanvasGroup(const Ref<CanvasGroup>& group, bool isOn) {
@@ -58,6 +60,12 @@ bool CommonHelper::isParentObject(const Object& object, const Object& candidate)
 
 void CommonHelper::showOnly(const std::vector<Ref<Object>>& objects, int index) {
     for (int each = 0; const auto& object : objects) object->setActive(each++ == index);
+}
+
+Ref<Object> CommonHelper::addRow(const Ref<Object>& model) {
+    const Ref<Object> row = engine::instantiate(model, model->parent());
+    row->setActive(true);
+    return row;
 }
 
 void CommonHelper::destroyChildObject(const Object& parent) {

@@ -8,10 +8,11 @@
 
 namespace Kelvara::tolvane {
 
+ENGINE_COMPONENT(MovieUtil);
+
 void MovieUtil::describe(engine::Fields<MovieUtil>& fields) {
     ENGINE_FIELDS(fields, isPlayOnAwake, videoPlayer, extraAudioSource, dispImage, m_onPrepare, m_onFinish);
 }
-ENGINE_COMPONENT(MovieUtil);
 
 engine::Ref<engine::Camera> MovieUtil::getCamera() {
     const auto& cameras = engine::Camera::all();

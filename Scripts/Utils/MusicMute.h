@@ -1,14 +1,14 @@
 #pragma once
 
+#include "Scripts/Utils/Guard.h"
+
 namespace Kelvara::tolvane {
 
 /// Keeps the music silent for as long as it exists. When several overlap, the last to end brings the music back.
-class [[nodiscard]] MusicMute {
+class MusicMute : Guard {
 public:
-    MusicMute();
+    [[nodiscard]] MusicMute();
     ~MusicMute();
-    MusicMute(const MusicMute&) = delete;
-    MusicMute& operator=(const MusicMute&) = delete;
 
 private:
     static inline int holders = 0;

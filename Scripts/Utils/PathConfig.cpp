@@ -2,7 +2,8 @@
 
 namespace Kelvara::tolvane {
 
-void PathConfig::describe(engine::Fields<PathConfig>& fields) { ENGINE_FIELDS(fields, scaleFrom, scaleTo, speedAmp); }
 ENGINE_COMPONENT(PathConfig);
+
+void PathConfig::describe(engine::Fields<PathConfig>& fields) { ENGINE_FIELDS(fields, scaleFrom, scaleTo, speedAmp); }
 
 }  // namespace Kelvara::tolvane

@@ -8,11 +8,12 @@
 
 namespace Kelvara::tolvane {
 
+ENGINE_COMPONENT(SoundLibrary);
+
 void SoundLibrary::describe(engine::Fields<SoundLibrary>& fields) {
     ENGINE_FIELDS(fields, sePrefab, clips, musicBoxClips);
     fields.operation("doPlay", +[](SoundLibrary&, engine::Clip clip) { doPlay(clip.name); });
 }
-ENGINE_COMPONENT(SoundLibrary);
 
 bool SoundLibrary::isBGMMuted = false;
 

@@ -4,8 +4,9 @@
 
 namespace Kelvara::tolvane {
 
-void SpriteAtlasUtil::describe(engine::Fields<SpriteAtlasUtil>& fields) { ENGINE_FIELDS(fields, atlas, spriteName); }
 ENGINE_COMPONENT(SpriteAtlasUtil);
+
+void SpriteAtlasUtil::describe(engine::Fields<SpriteAtlasUtil>& fields) { ENGINE_FIELDS(fields, atlas, spriteName); }
 
 void SpriteAtlasUtil::setSprite() {
     // An atlas keeps what it hands out. Asking a copy lets the picture be freed when the sprite is removed.

@@ -4,10 +4,11 @@
 
 namespace Kelvara::tolvane {
 
+ENGINE_COMPONENT(SpriteChangeByPlatform);
+
 void SpriteChangeByPlatform::describe(engine::Fields<SpriteChangeByPlatform>& fields) {
     ENGINE_FIELDS(fields, iOS, android, windows);
 }
-ENGINE_COMPONENT(SpriteChangeByPlatform);
 
 void SpriteChangeByPlatform::onWake() {
     if (android) setObjectSprite(object(), android);

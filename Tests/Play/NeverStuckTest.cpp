@@ -1,3 +1,6 @@
+#include "Engine/UI/CanvasGroup.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/UI/Base/UIPanelBase.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Fishing.h"
 #include "Tests/Support/Steps/Front.h"
@@ -183,7 +186,8 @@ TEST_F(Play, DrivingOffFromAnythingGivesTheControlsBack) {
         if (isAgreed) answer(game, true);
         game.waitUntil("the stage is left", [&] { return game.stage() != stage; });
         game.wait(6);
-        game.press(engine::GamepadButton::South);  // A window may stay open, but must still close.
+        for (const auto& panel : GameSystem::instance->uiRootCanvasGroup->object().getAllInChildren<UIPanelBase>())
+            EXPECT_FALSE(panel->isOpen) << panel->label();
         readOn(game);
         EXPECT_TRUE(game.canPress("RightPanel/Menu") && game.canPress("navi_arrow_west")) << game.shownText();
     }

@@ -7,11 +7,12 @@
 
 namespace Kelvara::tolvane {
 
+ENGINE_COMPONENT(VibrationForceBase);
+
 void VibrationForceBase::describe(engine::Fields<VibrationForceBase>& fields) {
     ENGINE_FIELDS(fields, impactDuration, noneImpactPowerAmp, powerMax, vibrato, radius);
     ENGINE_OPERATIONS(fields, startAddVibrationForceList, removeVibrationForceList, onImpact, onGamepadVibration);
 }
-ENGINE_COMPONENT(VibrationForceBase);
 
 engine::Task<> VibrationForceBase::doAddVibrationForceList() {
     isAddLoop = true;

@@ -9,12 +9,13 @@
 
 namespace Kelvara::tolvane {
 
+ENGINE_COMPONENT(Credits);
+
 void Credits::describe(engine::Fields<Credits>& fields) {
     ENGINE_FIELDS(fields, skipButton, cover, bgm, fadeinDuration, fadeoutDuration, jumpSceneName,
                   inputControllerPrefab);
     ENGINE_OPERATIONS(fields, goTitle);
 }
-ENGINE_COMPONENT(Credits);
 
 void Credits::onEnable() { engine::Screen::allowSleep(false); }
 

@@ -6,16 +6,17 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Scripts/Base/PlayerDataSet.h"
 #include "Scripts/SceneControllers/Main/SceneChain.h"
-#include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
+
+ENGINE_COMPONENT(Ending);
 
 void Ending::describe(engine::Fields<Ending>& fields) {
     ENGINE_FIELDS(fields, set1, nextButton, cover, set1FadeinDuration1, set1FadeoutDuration, set2FadeoutDuration);
     ENGINE_FIELDS(fields, jumpSceneName, bgm1, bgm2, ambientSE);
 }
-ENGINE_COMPONENT(Ending);
 
 void Ending::onEnable() {
     nextButton->onClick.listen(this, &Ending::onNextButton);
@@ -25,7 +26,7 @@ void Ending::onEnable() {
 void Ending::onDisable() { nextButton->onClick.clear(); }
 
 void Ending::onStart() {
-    CommonHelper::setEnableCanvasGroup(set1, true);
+    set1->setShown(true);
     fadeIn();
     playAudio();
 }
@@ -38,7 +39,7 @@ void Ending::fadeIn() {
 }
 
 void Ending::playAudio() {
-    const bool isYomeAtHome = GateKeeper::loadCurrentPlay().loadScriptVal("home|yome", 0) != 0;
+    const bool isYomeAtHome = GateKeeper::loadCurrentPlay().loadScriptVal(PlayerDataSet::yomeHomeSaveKey, 0) != 0;
     doPlayAudio(isYomeAtHome ? bgm2 : bgm1);
 }
 
@@ -64,7 +65,7 @@ void Ending::fadeOut() {
     if (sequence != 1) return;
     doFadeoutAudio();
     engine::tweenFade(cover, 1, set1FadeoutDuration).ease(engine::Ease::InOutQuad).onComplete([this] {
-        CommonHelper::setEnableCanvasGroup(set1, false);
+        set1->setShown(false);
         doJump();
     });
 }

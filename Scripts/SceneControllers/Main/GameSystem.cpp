@@ -110,8 +110,7 @@ int GameSystem::getGasChargePrice() const {
 }
 
 void GameSystem::checkGameOver() {
-    constexpr int exhausted = -1;
-    if (playData.isDead || (!playData.doDie && playData.getCharacterStatus() != exhausted)) return;
+    if (playData.isDead || (!playData.doDie && playData.getCharacterStatus() != PlayDataSet::statusEmpty)) return;
     if (BelongingDataSet::contains(playData.Items, GateKeeper::configuration().reStoneID)) return;
 
     playData.doDie = false;

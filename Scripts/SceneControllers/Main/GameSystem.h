@@ -154,4 +154,7 @@ private:
     std::optional<SwapRequest> heldSwap;
 };
 
+/// The hub's play. Throws without a hub.
+inline PlayDataSet& currentPlay() { return GameSystem::instance->playData; }
+
 }  // namespace Kelvara::tolvane

@@ -48,7 +48,7 @@ bool isStageWithoutCart() { return Stage::instance && (Stage::instance->isFPMode
 
 std::string GameSystem::getStartScene() const {
     for (const StartSceneDataSet& rule : startScenes)
-        if (playData.playMakerIntVariables.valueOr(rule.placeID + "|" + rule.valueID, 0) > 0) return rule.sceneName;
+        if (playData.loadScriptVal(PlayDataSet::variableKey(rule.placeID, rule.valueID), 0) > 0) return rule.sceneName;
     return startStageName;
 }
 

@@ -9,11 +9,12 @@
 #include "Engine/UI/Text.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/SceneControllers/Main/SceneChain.h"
-#include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
 
 using engine::Ease;
+
+ENGINE_COMPONENT(Intro);
 
 void Intro::describe(engine::Fields<Intro>& fields) {
     ENGINE_FIELDS(fields, skipButton, textsData, placeID, messageID, bgm);
@@ -21,7 +22,6 @@ void Intro::describe(engine::Fields<Intro>& fields) {
                   messageFadeOutTime);
     ENGINE_FIELDS(fields, machine2, fadeInTime, startSize, endSize, zoomDuration, fadeOutTime);
 }
-ENGINE_COMPONENT(Intro);
 
 void Intro::init() {
     machine2->setAlpha(0);
@@ -30,7 +30,7 @@ void Intro::init() {
     messageDispCenter->setAlpha(0);
     textsData.loadData();
     skipButton->onClick.listen(this, &Intro::doNextScene);
-    CommonHelper::setEnableCanvasGroup(get<engine::CanvasGroup>(), true);
+    get<engine::CanvasGroup>()->setShown(true);
 }
 
 void Intro::onEnable() { engine::Screen::allowSleep(false); }

@@ -1,16 +1,16 @@
 #include "Scripts/SceneControllers/Main/IntroBlock.h"
 
 #include "Engine/Core/Strings.h"
+#include "Scripts/UI/Dialogue/MessageMarkup.h"
 
 namespace Kelvara::tolvane {
 
 std::vector<IntroBlock> IntroBlock::parse(std::string_view messageTexts) {
     constexpr std::string_view waitTag = "@w";
-    const std::string text = engine::replaceAll(engine::trimEnd(messageTexts), "\r\n", "\n");
 
     std::vector<IntroBlock> blocks;
     bool isBlockOpen = false;
-    for (const std::string_view written : engine::split(text, "\r\n")) {
+    for (const std::string& written : linesOf(messageTexts)) {
         if (!isBlockOpen) blocks.push_back({.text = "", .isCentered = !blocks.empty() && blocks.back().isCentered});
         IntroBlock& block = blocks.back();
         const std::string_view line = engine::trim(written);

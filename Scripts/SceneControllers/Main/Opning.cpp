@@ -4,8 +4,9 @@
 
 namespace Kelvara::tolvane {
 
-void Opning::describe(engine::Fields<Opning>& fields) { ENGINE_OPERATIONS(fields, doNextScene); }
 ENGINE_COMPONENT(Opning);
+
+void Opning::describe(engine::Fields<Opning>& fields) { ENGINE_OPERATIONS(fields, doNextScene); }
 
 void Opning::doLoadStart() {
     if (!std::exchange(isNexting, true)) SceneChain::leaveForNext();

@@ -10,6 +10,7 @@
 #include "Scripts/UI/Overlays/StageInvisibler.h"
 #include "Scripts/UI/Overlays/UIStageName.h"
 #include "Scripts/Utils/BGMManager.h"
+#include "Scripts/Utils/Lists.h"
 
 namespace Kelvara::tolvane {
 
@@ -58,10 +59,7 @@ void Stage::enterBy(int entranceIndex) {
 }
 
 void Stage::notePosterboard() {
-    std::vector<std::string>& visited = GameSystem::instance->playData.posterboradUsed;
-    const std::string& place = GameSystem::instance->currentStageName;
-    if (std::ranges::count(visited, place) > 0) return;
-    visited.push_back(place);
+    if (!addOnce(currentPlay().posterboradUsed, GameSystem::instance->currentStageName)) return;
     if (UIAchievement::instance) UIAchievement::instance->onUpdatePosterBoradPlace();
 }
 
@@ -87,8 +85,7 @@ void Stage::onMovieFinish() {
 engine::Task<> Stage::onNextMoveStage() {
     co_await engine::nextFrame();
     co_await engine::nextFrame();
-    if (GameSystem::instance && !GameSystem::instance->playData.checkDead())
-        GameSystem::moveStage(nextStageName, enterExitIndex);
+    if (GameSystem::instance && !currentPlay().checkDead()) GameSystem::moveStage(nextStageName, enterExitIndex);
 }
 
 }  // namespace Kelvara::tolvane

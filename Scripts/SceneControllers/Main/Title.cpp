@@ -22,6 +22,8 @@ void logControlScheme(engine::Device device) { engine::logInfo("Control scheme: 
 
 }  // namespace
 
+ENGINE_COMPONENT(Title);
+
 void Title::describe(engine::Fields<Title>& fields) {
     ENGINE_FIELDS(fields, inputControllerPrefab, UIFrame, cover, textsData);
     ENGINE_FIELDS(fields, controllerHelpButton, newButton, continueButton, loadButton, optionButton, discordButton,
@@ -31,7 +33,6 @@ void Title::describe(engine::Fields<Title>& fields) {
     ENGINE_OPERATIONS(fields, onClickCtrlHelpButton, onClickExitButton, onPrepareMovie, onFinishMovie, onSkipMovie,
                       doNextScene);
 }
-ENGINE_COMPONENT(Title);
 
 void Title::onWake() {
     instance = this;
@@ -50,7 +51,7 @@ void Title::startMenu() {
         cover->object().setActive(false);
         cover->color = engine::Color::black();
     });
-    CommonHelper::setEnableCanvasGroup(UIFrame, true);
+    UIFrame->setShown(true);
 
     offer(discordButton, &Title::jumpToDiscord);
     offer(cloudButton, &Title::onClickCloudButton);

@@ -8,7 +8,6 @@
 #include "Scripts/SceneControllers/Main/SceneChain.h"
 #include "Scripts/SceneControllers/Main/Title.h"
 #include "Scripts/UI/Overlays/UIWaitCover.h"
-#include "Scripts/Utils/CommonHelper.h"
 #include "Scripts/Utils/SoundLibrary.h"
 
 namespace Kelvara::tolvane {
@@ -22,7 +21,7 @@ constexpr int stepsToGame = 3;
 void Title::onStartNewGame() {
     SoundLibrary::doPlay(SoundLibrary::btn_click);
     if (playData.currentPlayData)
-        CommonHelper::setEnableCanvasGroup(newAlert, true);
+        newAlert->setShown(true);
     else
         doNewGame();
 }
@@ -37,7 +36,7 @@ void Title::doNewGame() {
 
 void Title::cancelNewGame() {
     SoundLibrary::doPlay(SoundLibrary::btn_cancel);
-    CommonHelper::setEnableCanvasGroup(newAlert, false);
+    newAlert->setShown(false);
 }
 
 void Title::onAlertOkButton() {
@@ -52,7 +51,7 @@ void Title::onStartContinue() {
 }
 
 void Title::handOverPlay(bool isNewGame) {
-    CommonHelper::setEnableCanvasGroup(newAlert, false);
+    newAlert->setShown(false);
     UIFrame->interactable = false;
     Universe::isNewGame = isNewGame;
     Universe::currentPlayData = playData.currentPlayData;
@@ -83,7 +82,7 @@ void Title::doLoadSlotPanelOpen() {
     isLoadSlotMode = true;
     lastSelectLoadSlotIndex = -1;
     initLoadSlotPanel();
-    CommonHelper::setEnableCanvasGroup(loadSlotPanel, true);
+    loadSlotPanel->setShown(true);
     InputController::addListenerGamePadButtonNo(this, &Title::onGamePadNo);
 }
 
@@ -102,7 +101,7 @@ void Title::initLoadSlotPanel() {
 void Title::onSlotChosen(int slotIndex) {
     SoundLibrary::doPlay(SoundLibrary::btn_click);
     lastSelectLoadSlotIndex = slotIndex;
-    CommonHelper::setEnableCanvasGroup(newAlert, true);
+    newAlert->setShown(true);
 }
 
 void Title::onLoadSlotButtonClick(int slotIndex) {
@@ -113,8 +112,8 @@ void Title::onLoadSlotButtonClick(int slotIndex) {
 void Title::doLoadSlopPanelClose() {
     isLoadSlotMode = false;
     InputController::removeListenerGamePadButtonNo(this, &Title::onGamePadNo);
-    CommonHelper::setEnableCanvasGroup(loadSlotPanel, false);
-    CommonHelper::setEnableCanvasGroup(newAlert, false);  // Left up, its OK would now start a new game.
+    loadSlotPanel->setShown(false);
+    newAlert->setShown(false);  // Left up, its OK would now start a new game.
 }
 
 void Title::onLoadSlopPanelCloseButton() {

@@ -2,7 +2,7 @@
 
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/WorldText.h"
-#include "Engine/Script/Variables.h"
+#include "Scripts/Base/Globals.h"
 #include "Scripts/Base/PlayerDataSet.h"
 #include "Scripts/SceneControllers/Effects/SpriteAnimation.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
@@ -50,7 +50,7 @@ void ClockDoorBell::init() {
 
 void ClockDoorBell::initDoorless() {
     if (!GameSystem::instance) return;
-    rot = CommonHelper::mathClockRot(GameSystem::instance->playData.playTime, orbitTime);
+    rot = CommonHelper::mathClockRot(currentPlay().playTime, orbitTime);
     if (checkOpen(std::abs(rot)))
         switchTargets(activeByOpenTimeTargets, deactiveByOpenTimeTargets, false);
     else
@@ -73,7 +73,7 @@ void ClockDoorBell::onFixedUpdate() {
 
 bool ClockDoorBell::updateClock() {
     if (!GameSystem::instance) return false;
-    const std::int64_t playTime = GameSystem::instance->playData.playTime;
+    const std::int64_t playTime = currentPlay().playTime;
     rot = CommonHelper::mathClockRot(playTime, orbitTime);
     hand->object().setWorldAngle(rot);
     if (trip) {
@@ -84,7 +84,7 @@ bool ClockDoorBell::updateClock() {
 }
 
 const ClockDoorBell::Opens& ClockDoorBell::getOpensByChapter() const {
-    const int chapter = engine::globals().get<int>("Chapter");
+    const int chapter = Globals::chapter.get();
     const auto row = std::ranges::find(opensChapterOverrides, chapter, &DoorBellClockOpenByChapter::chapter);
     return row != opensChapterOverrides.end() && row->opens ? *row->opens : opens;
 }

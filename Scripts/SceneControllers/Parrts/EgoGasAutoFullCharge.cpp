@@ -1,11 +1,10 @@
 #include "Scripts/SceneControllers/Parrts/EgoGasAutoFullCharge.h"
 
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Wait.h"
-#include "Engine/Script/Variables.h"
+#include "Scripts/Base/Globals.h"
 #include "Scripts/UI/Base/Guards.h"
 #include "Scripts/UI/Overlays/UIChapterDisp.h"
-#include "Scripts/Utils/CommonHelper.h"
+#include "Scripts/Utils/PlayingSound.h"
 
 namespace Kelvara::tolvane {
 
@@ -28,16 +27,15 @@ engine::Task<> EgoGasAutoFullCharge::chargeLoop() {
 
 engine::Task<> EgoGasAutoFullCharge::chargeUnderCover() {
     const CoverRequest cover(instanceId());
-    const engine::Ref sound = CommonHelper::audioStartPlay(sePrefab, se, &object());
+    const PlayingSound sound(sePrefab, se, &object());
     if (EgoGasGauge::instance)
         co_await EgoGasGauge::instance->charging(chargeTarget, true, 0, chargeTime, engine::Ref(this));
-    co_await engine::waitUntil([sound] { return !sound || !sound->get<engine::AudioSource>()->isPlaying(); });
-    CommonHelper::audioStopAndDestroy(sound);
+    co_await engine::waitUntil([&] { return !sound.isPlaying(); });
 }
 
 void EgoGasAutoFullCharge::chapter0Charged() {
-    if (engine::globals().get<int>("Chapter") != 0) return;
-    engine::globals().set("Chapter", 1);
+    if (Globals::chapter.get() != 0) return;
+    Globals::chapter.set(1);
     UIChapterDisp::doDisp();
 }
 

@@ -1,13 +1,12 @@
 #include "Scripts/SceneControllers/Parrts/GasStationParts.h"
 
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Failure.h"
 #include "Engine/Core/Strings.h"
 #include "Engine/Render/Collider.h"
-#include "Engine/Script/Variables.h"
+#include "Scripts/Base/Globals.h"
 #include "Scripts/SceneControllers/Effects/SpriteAnimation.h"
 #include "Scripts/UI/Widgets/EgoGasGauge.h"
-#include "Scripts/Utils/CommonHelper.h"
+#include "Scripts/Utils/PlayingSound.h"
 
 namespace Kelvara::tolvane {
 namespace {
@@ -63,18 +62,17 @@ engine::Task<> GasStationParts::playArmAnimation(bool isYome) {
 
 engine::Task<> GasStationParts::refuel(bool isYome) {
     constexpr auto gas = EgoGasGauge::ChargeType::gas;
-    const Ref<engine::Object> sound = CommonHelper::audioStartPlay(sePrefab, se);
-    const engine::Defer silence([sound] { CommonHelper::audioStopAndDestroy(sound); });
+    const PlayingSound sound(sePrefab, se);
 
     if (isYome) {
-        const int spare = engine::globals().get<int>("YomeTank");
+        const int spare = Globals::yomeTank.get();
         const float poured =
             co_await EgoGasGauge::instance->charging(gas, static_cast<float>(spare), chargeTime, Ref(this));
-        engine::globals().set("YomeTank", spare - engine::saturate(std::floor(poured)));
+        Globals::yomeTank.set(spare - engine::saturate(std::floor(poured)));
     } else {
         co_await EgoGasGauge::instance->charging(gas, true, 0, chargeTime, Ref(this));
     }
-    co_await engine::waitUntil([&sound] { return !sound || !sound->get<engine::AudioSource>()->isPlaying(); });
+    co_await engine::waitUntil([&] { return !sound.isPlaying(); });
 }
 
 void GasStationParts::setTapAreas(bool canTalk, bool canTapPort) {

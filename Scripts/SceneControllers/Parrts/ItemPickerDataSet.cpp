@@ -6,11 +6,10 @@
 #include "Scripts/SceneControllers/Main/Stage.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Items/UIItemInfo.h"
+#include "Scripts/Utils/Lists.h"
 
 namespace Kelvara::tolvane {
 namespace {
-
-constexpr auto atTop = MessageTextBox::MessageTextBoxAlign::top;
 
 std::string countText(int count) { return count < 2 ? "" : fmt::format(" x {} ", engine::groupThousands(count)); }
 
@@ -34,13 +33,13 @@ bool ItemPickerDataSet::hasSomethingToGive() const { return isTorn() || ItemLibr
 
 bool ItemPickerDataSet::hasUnrecordedID() const {
     const std::string_view id = engine::trim(pickupID);
-    return !id.empty() && std::ranges::count(GameSystem::instance->playData.pickupedIDs, id) == 0;
+    return !id.empty() && !isListed(currentPlay().pickupedIDs, id);
 }
 
 bool ItemPickerDataSet::isTaken() const {
     if (isRepeatable) return false;
     if (!engine::trim(pickupID).empty()) return !hasUnrecordedID();
-    return !isTorn() && BelongingDataSet::contains(GameSystem::instance->playData.Items, itemID);
+    return !isTorn() && BelongingDataSet::contains(currentPlay().Items, itemID);
 }
 
 void ItemPickerDataSet::onPickup() const {
@@ -50,12 +49,12 @@ void ItemPickerDataSet::onPickup() const {
 engine::Task<> ItemPickerDataSet::pickupAsync(engine::Ref<engine::Owner> /*stage*/, ItemPickerDataSet picker) {
     picker.take();
     if (picker.isTorn()) {
-        co_await MessageTextBox::instance->tell(atTop, itemPickupMessagePlaceID, itemPickupTornMessageID);
+        co_await MessageTextBox::instance->tell(itemPickupMessagePlaceID, itemPickupTornMessageID);
     } else {
         const ItemDataSet item = *ItemLibrary::find(picker.itemID);
         co_await UIItemInfo::instance->open(item, true);
         co_await MessageTextBox::instance->tell(
-            atTop, itemPickupMessagePlaceID, itemPickupMessageID,
+            itemPickupMessagePlaceID, itemPickupMessageID,
             {MessageBoxPlaceholderTextDataSet::ofTexts(0, item.names),
              MessageBoxPlaceholderTextDataSet::ofString(1, countText(picker.itemCount))});
     }
@@ -64,13 +63,12 @@ engine::Task<> ItemPickerDataSet::pickupAsync(engine::Ref<engine::Owner> /*stage
 
 void ItemPickerDataSet::take() const {
     destroyTargetAndObjects();
-    GameSystem& hub = *GameSystem::instance;
-    if (hasUnrecordedID()) hub.playData.setPickupedID(std::string(engine::trim(pickupID)));
+    if (hasUnrecordedID()) currentPlay().setPickupedID(std::string(engine::trim(pickupID)));
     if (isTorn()) return;
     if (itemID == ItemDataSet::stampID)
-        hub.stampAdd(itemCount);
+        GameSystem::instance->stampAdd(itemCount);
     else
-        BelongingDataSet::addItem(hub.playData.Items, {itemID, itemCount});
+        BelongingDataSet::addItem(currentPlay().Items, {itemID, itemCount});
 }
 
 void ItemPickerDataSet::destroyTargetAndObjects() const {

@@ -2,6 +2,7 @@
 
 #include "Scripts/Items/ItemExceptions.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/Utils/Lists.h"
 
 namespace Kelvara::tolvane {
 
@@ -10,8 +11,7 @@ ENGINE_COMPONENT(ItemPickup);
 void ItemPickup::describe(engine::Fields<ItemPickup>& fields) { ENGINE_FIELDS(fields, isOneTime, stageItemID, itemID); }
 
 void ItemPickup::onEnable() {
-    if (GameSystem::instance && std::ranges::count(GameSystem::instance->playData.pickupedIDs, stageItemID) > 0)
-        object().setActive(false);
+    if (GameSystem::instance && isListed(currentPlay().pickupedIDs, stageItemID)) object().setActive(false);
 }
 
 void ItemPickup::OnPointerUpAsButton() {
@@ -19,7 +19,7 @@ void ItemPickup::OnPointerUpAsButton() {
 }
 
 void ItemPickup::getItem() {
-    PlayDataSet& play = GameSystem::instance->playData;
+    PlayDataSet& play = currentPlay();
     try {
         BelongingDataSet::addItem(play.Items, {.id = itemID, .count = 1});
         object().setActive(false);

@@ -91,12 +91,10 @@ void SecretDial::stopOpenNobGlow() const {
     if (const auto glow = openNob.animSet->getInChildren<SpriteColorChanger>()) glow->setEnabled(false);
 }
 
-bool SecretDial::loadOpened() const {
-    return GameSystem::instance && GameSystem::instance->playData.loadScriptVal(key(), 0) == 1;
-}
+bool SecretDial::loadOpened() const { return GameSystem::instance && currentPlay().loadScriptVal(key(), 0) == 1; }
 
 void SecretDial::saveOpened() const {
-    if (GameSystem::instance) GameSystem::instance->playData.saveScriptVal(key(), 1);
+    if (GameSystem::instance) currentPlay().saveScriptVal(key(), 1);
 }
 
 std::vector<int> SecretDial::combination() const {

@@ -1,6 +1,8 @@
 #include "Scripts/SceneControllers/Parrts/YomeFeedItemSelectorManager.h"
 
 #include "Engine/Script/Script.h"
+#include "Scripts/Base/Globals.h"
+#include "Scripts/Base/PlayerDataSet.h"
 #include "Scripts/Base/Universe.h"
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
@@ -11,8 +13,6 @@
 #include "Scripts/Utils/SoundLibrary.h"
 
 namespace Kelvara::tolvane {
-
-using engine::globals;
 
 ENGINE_COMPONENT(YomeFeedItemSelectorManager);
 
@@ -47,28 +47,28 @@ void YomeFeedItemSelectorManager::onUse(int itemID) {
     const int score = engine::saturatingAdd(bonus, item->feedScore);
     addFeedScore(score);
 
-    const int capacity = Universe::getScriptGlobalDefaultValue("YomeTank");
-    globals().set("YomeTank", std::min(engine::saturatingAdd(globals().get<int>("YomeTank"), score), capacity));
-    globals().set("lastFeedTier", tier);
-    BelongingDataSet::subItem(GameSystem::instance->playData.Items, {itemID, 1});
+    const int capacity = Universe::getScriptGlobalDefaultValue(Globals::yomeTank.name);
+    Globals::yomeTank.set(std::min(engine::saturatingAdd(Globals::yomeTank.get(), score), capacity));
+    Globals::lastFeedTier.set(tier);
+    BelongingDataSet::subItem(currentPlay().Items, {itemID, 1});
     script->send(eventName);
 }
 
 void YomeFeedItemSelectorManager::addFeedScore(int score) {
     const UIYomeCloseness& meter = *UIYomeCloseness::instance;
-    const int level = globals().get<int>("Closeness");
-    const int before = globals().get<int>("feedScore");
+    const int level = Globals::closeness.get();
+    const int before = Globals::feedScore.get();
     int after = before;
     if (level < meter.topLevel())
         after = std::min(std::max(engine::saturatingAdd(before, score), 0), meter.thresholdOf(level + 1));
-    globals().set("feedScore", std::min(after, getNextScoreLimit(before)));
+    Globals::feedScore.set(std::min(after, getNextScoreLimit(before)));
     updateLevel();
 }
 
 void YomeFeedItemSelectorManager::updateLevel() {
-    const int before = globals().get<int>("Closeness");
-    const int level = mathLevel(globals().get<int>("feedScore"));
-    globals().set("Closeness", level);
+    const int before = Globals::closeness.get();
+    const int level = mathLevel(Globals::feedScore.get());
+    Globals::closeness.set(level);
     if (level > before) playLevelupEffects();
     if (UIAchievement::instance) UIAchievement::instance->onUpdateCloseness();
 }
@@ -87,7 +87,7 @@ int YomeFeedItemSelectorManager::getNextScoreLimit(int scoreTotal) {
 int YomeFeedItemSelectorManager::getFeedTier(int itemID) {
     const ItemDataSet* item = ItemLibrary::find(itemID);
     if (!item) return 0;
-    switch (GameSystem::instance->playData.loadScriptVal("home|yome", 0)) {
+    switch (currentPlay().loadScriptVal(PlayerDataSet::yomeHomeSaveKey, 0)) {
         case 1: return item->yome1Tier;
         case 0:
         case 2: return item->yome2Tier;

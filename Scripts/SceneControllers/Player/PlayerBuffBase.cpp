@@ -9,8 +9,6 @@ namespace {
 
 constexpr float millisecondsPerSecond = 1000;
 
-std::int64_t playTime() { return GameSystem::instance->playData.playTime; }
-
 }  // namespace
 
 void PlayerBuffBase::describe(engine::Fields<PlayerBuffBase>& fields) {
@@ -25,12 +23,13 @@ void PlayerBuffBase::addBuff() {
     if (const engine::Ref sound = CommonHelper::audioStartPlay(GameSystem::instance->sePrefab, seClip, &object()))
         _se = sound->get<engine::AudioSource>();
     _remain = 1;
-    endTime = engine::saturatingAdd<std::int64_t>(playTime(), engine::roundToInt(effectTime * millisecondsPerSecond));
+    endTime = engine::saturatingAdd<std::int64_t>(currentPlay().playTime,
+                                                  engine::roundToInt(effectTime * millisecondsPerSecond));
 }
 
 engine::Task<> PlayerBuffBase::endWait() {
-    while (!isRemoving && playTime() < endTime) {
-        _remain = static_cast<float>(endTime - playTime()) / (effectTime * millisecondsPerSecond);
+    while (!isRemoving && currentPlay().playTime < endTime) {
+        _remain = static_cast<float>(endTime - currentPlay().playTime) / (effectTime * millisecondsPerSecond);
         co_await engine::nextFrame();
     }
     removeBuff().forget();

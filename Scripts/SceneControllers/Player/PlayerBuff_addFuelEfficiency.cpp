@@ -13,7 +13,7 @@ void PlayerBuff_addFuelEfficiency::describe(engine::Fields<PlayerBuff_addFuelEff
 }
 
 void PlayerBuff_addFuelEfficiency::addBuff() {
-    GameSystem::instance->playData.fuelEfficiencyBuff = addFuelEfficiency;
+    currentPlay().fuelEfficiencyBuff = addFuelEfficiency;
     PlayerBuffBase::addBuff();
     if (EgoGasGauge::instance) EgoGasGauge::instance->openBuffGauge(this).forget();
     endWait().forget();
@@ -21,7 +21,7 @@ void PlayerBuff_addFuelEfficiency::addBuff() {
 
 void PlayerBuff_addFuelEfficiency::endEffect() {
     if (EgoGasGauge::instance) EgoGasGauge::instance->closeBuffGauge();
-    GameSystem::instance->playData.fuelEfficiencyBuff = 0;
+    currentPlay().fuelEfficiencyBuff = 0;
 }
 
 }  // namespace Kelvara::tolvane

@@ -20,8 +20,6 @@ float valueOr(const engine::Ref<Controller>& controller, float Controller::* set
     return controller ? *controller.*setting : fallback;
 }
 
-PlayDataSet& play() { return GameSystem::instance->playData; }
-
 }  // namespace
 
 void Player::moveTo(engine::Ref<Waypoints> wPoints, bool isForceTurned, std::function<void()> onComleteCallBack) {
@@ -92,9 +90,9 @@ engine::Task<> Player::rollTo(engine::Vec3 target, float unitsPerSecond, float g
     std::int64_t countedUntil = engine::Time::tickCount();
     while (true) {
         // The gauges of a play that has ended hold what it will resume with.
-        if (!play().isDead) {
-            play().movingGasConsumption(gasCostAmp);
-            play().movingEgoConsumption(egoCostAmp);
+        if (!currentPlay().isDead) {
+            currentPlay().movingGasConsumption(gasCostAmp);
+            currentPlay().movingEgoConsumption(egoCostAmp);
         }
         const engine::Vec3 remaining = target - object().localPosition();
         const float step = unitsPerSecond * engine::Time::delta();
@@ -103,7 +101,7 @@ engine::Task<> Player::rollTo(engine::Vec3 target, float unitsPerSecond, float g
 
         co_await engine::nextFrame();
         const std::int64_t now = engine::Time::tickCount();
-        play().moveTime = engine::saturatingAdd(play().moveTime, now - std::exchange(countedUntil, now));
+        currentPlay().moveTime = engine::saturatingAdd(currentPlay().moveTime, now - std::exchange(countedUntil, now));
     }
     setForcePosition(target);
 }

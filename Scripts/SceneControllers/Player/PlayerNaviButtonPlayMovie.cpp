@@ -5,11 +5,12 @@
 
 namespace Kelvara::tolvane {
 
+ENGINE_COMPONENT(PlayerNaviButtonPlayMovie);
+
 void PlayerNaviButtonPlayMovie::describe(engine::Fields<PlayerNaviButtonPlayMovie>& fields) {
     fields.inherit<InStageUIBase>();
     ENGINE_FIELDS(fields, moviePrefav, m_onFinish);
 }
-ENGINE_COMPONENT(PlayerNaviButtonPlayMovie);
 
 void PlayerNaviButtonPlayMovie::OnPointerUpAsButton() {
     if (!GameSystem::instance || !MoviePlayer::instance) return;

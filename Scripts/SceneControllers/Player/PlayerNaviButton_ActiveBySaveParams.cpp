@@ -12,7 +12,7 @@ using Method = PlayerNaviButton_ActiveBySaveParams::CheckMethodType;
 /// Null for a variable that was never written.
 const int* variableOf(const Condition& condition, bool isOfHub) {
     if (isOfHub) return GameSystem::instance->scriptSystemWorkIntVariables.find(condition.id);
-    if (!condition.isWork) return GameSystem::instance->playData.playMakerIntVariables.find(condition.id);
+    if (!condition.isWork) return currentPlay().playMakerIntVariables.find(condition.id);
     return Stage::instance ? Stage::instance->scriptWorkIntVariables.find(condition.id) : nullptr;
 }
 

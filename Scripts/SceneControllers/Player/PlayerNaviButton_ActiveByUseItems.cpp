@@ -1,6 +1,7 @@
 #include "Scripts/SceneControllers/Player/PlayerNaviButton_ActiveByUseItems.h"
 
 #include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Scripts/Utils/Lists.h"
 
 namespace Kelvara::tolvane {
 
@@ -16,7 +17,7 @@ void PlayerNaviButton_ActiveByUseItems::onEnable() {
 
 bool PlayerNaviButton_ActiveByUseItems::checkUsed() const {
     return GameSystem::instance && std::ranges::all_of(itemUses, [](const ItemUseSaveIDDataSet& use) {
-               return (std::ranges::count(GameSystem::instance->playData.itemUseIDs, use.saveID) > 0) == use.isUsed;
+               return isListed(currentPlay().itemUseIDs, use.saveID) == use.isUsed;
            });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Items/UIItemSelector.h"
+#include "Scripts/Utils/Lists.h"
 
 namespace Kelvara::tolvane {
 
@@ -15,13 +16,13 @@ void PlayerNaviUseItem::describe(engine::Fields<PlayerNaviUseItem>& fields) {
 void PlayerNaviUseItem::onEnable() {
     InStageUIBase::onEnable();
     if (!GameSystem::instance) return;
-    const std::vector<std::string>& used = GameSystem::instance->playData.itemUseIDs;
+    const std::vector<std::string>& used = currentPlay().itemUseIDs;
     for (const auto& request : requestItems)
-        if (!request.saveID.empty() && std::ranges::count(used, request.saveID) > 0) request.m_onUsedStart.raise();
+        if (!request.saveID.empty() && isListed(used, request.saveID)) request.m_onUsedStart.raise();
 }
 
 bool PlayerNaviUseItem::checkRequiredItems() const {
-    return requiredItems.empty() || BelongingDataSet::checkStock(GameSystem::instance->playData.Items, requiredItems);
+    return requiredItems.empty() || BelongingDataSet::checkStock(currentPlay().Items, requiredItems);
 }
 
 void PlayerNaviUseItem::OnPointerUpAsButton() {

@@ -17,7 +17,7 @@ void SceneController_ShipDock::onEnter(bool isPier) {
 }
 
 void SceneController_ShipDock::moor() const {
-    if (isHomeDock) GameSystem::instance->playData.saveScriptVal(saveKey, dockNumber);
+    if (isHomeDock) currentPlay().saveScriptVal(saveKey, dockNumber);
     PlayDataSet::saveScriptSystemWorkVal(saveKey_work, dockNumber);
 }
 
@@ -26,7 +26,7 @@ bool SceneController_ShipDock::isMoored() const {
     const int lastDock = PlayDataSet::loadScriptSystemWorkVal(saveKey_work, notSailedYet);
     if (lastDock == dockNumber) return true;
     if (isHomeDock && lastDock != notSailedYet) return false;
-    return GameSystem::instance->playData.loadScriptVal(saveKey, 0) == dockNumber;
+    return currentPlay().loadScriptVal(saveKey, 0) == dockNumber;
 }
 
 }  // namespace Kelvara::tolvane

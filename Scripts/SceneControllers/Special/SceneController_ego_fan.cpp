@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "Engine/Script/Variables.h"
+#include "Scripts/Base/Globals.h"
 #include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
@@ -27,7 +27,7 @@ void SceneController_ego_fan::describe(engine::Fields<SceneController_ego_fan>& 
 }
 
 void SceneController_ego_fan::doNPCRoll() {
-    std::vector<int> candidates = candidatesOfChapter(engine::globals().get<int>("Chapter"));
+    std::vector<int> candidates = candidatesOfChapter(Globals::chapter.get());
     if (candidates.empty()) {
         candidates.resize(egoFanNPCCount);
         std::iota(candidates.begin(), candidates.end(), 0);
@@ -56,7 +56,7 @@ void SceneController_ego_fan::doNPC() {
     if (roomNumber < 0 || roomNumber >= std::ssize(egoFanRoomNPCIndexes)) return;
     const int visitor = egoFanRoomNPCIndexes[roomNumber];
     if (visitor < 0 || visitor >= std::ssize(NPCs)) return;
-    for (int i = 0; i < std::ssize(NPCs); ++i) NPCs[i]->setActive(i == visitor);
+    CommonHelper::showOnly(NPCs, visitor);
 }
 
 }  // namespace Kelvara::tolvane

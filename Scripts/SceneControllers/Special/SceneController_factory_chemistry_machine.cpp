@@ -1,5 +1,6 @@
 #include "Scripts/SceneControllers/Special/SceneController_factory_chemistry_machine.h"
 
+#include "Scripts/Base/PlayerDataSet.h"
 #include "Scripts/Input/TapReciever.h"
 #include "Scripts/SceneControllers/Effects/VibrationForce.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
@@ -8,8 +9,6 @@
 
 namespace Kelvara::tolvane {
 namespace {
-
-constexpr const char* doneSaveKey = "factory_chemistry_machine_done";
 
 void show(const engine::Ref<engine::Object>& part, bool isShown) {
     if (part) part->setActive(isShown);
@@ -28,7 +27,7 @@ void SceneController_factory_chemistry_machine::describe(
 void SceneController_factory_chemistry_machine::onEnable() {
     instance = this;
     if (!GameSystem::instance) return;
-    const bool isDone = GameSystem::instance->playData.loadScriptVal(doneSaveKey, 0) == 1;
+    const bool isDone = currentPlay().loadScriptVal(PlayerDataSet::chemistryMachineDoneSaveKey, 0) == 1;
     show(openButton, !isDone);
     show(bottleOff, !isDone);
     show(bottleOn, isDone && isBottleWaiting());
@@ -53,7 +52,7 @@ void SceneController_factory_chemistry_machine::doSelected(bool isDone) {
     }
     show(openButton, false);
     UIChemistry::instance->removeAnswerItemsByDone();
-    GameSystem::instance->playData.saveScriptVal(doneSaveKey, 1);
+    currentPlay().saveScriptVal(PlayerDataSet::chemistryMachineDoneSaveKey, 1);
     show(liquidAnimation, true);
 }
 

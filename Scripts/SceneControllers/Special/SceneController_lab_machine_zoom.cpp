@@ -117,17 +117,17 @@ void SceneController_lab_machine_zoom::saveAllStatus() const {
     saveIntValue(bridgeSaveKey, runs(bridgeLever));
 
     // An achievement counts these, so starting a press again doesn't take them back.
-    PlayDataSet& play = GameSystem::instance->playData;
+    PlayDataSet& play = currentPlay();
     if (!runs(pressMechLever1)) play.press1Disabled = 1;
     if (!runs(pressMechLever2)) play.press2Disabled = 1;
 }
 
 void SceneController_lab_machine_zoom::saveIntValue(const std::string& key, int value) {
-    if (!key.empty()) GameSystem::instance->playData.saveScriptVal(key, value);
+    if (!key.empty()) currentPlay().saveScriptVal(key, value);
 }
 
 int SceneController_lab_machine_zoom::loadIntValue(const std::string& key, int initValue) {
-    return GameSystem::instance->playData.loadScriptVal(key, initValue);
+    return currentPlay().loadScriptVal(key, initValue);
 }
 
 }  // namespace Kelvara::tolvane

@@ -16,8 +16,6 @@ using PeepRoom = SceneController_seiryu_3f_room8_peep;
 
 constexpr int dialCount = 5;
 
-PlayDataSet& play() { return GameSystem::instance->playData; }
-
 }  // namespace
 
 ENGINE_COMPONENT(SceneController_seiryu_3f_room8_peep);
@@ -33,7 +31,7 @@ void PeepRoom::onWake() {
         UITelescope::instance->m_onBack.listen(this, &PeepRoom::onTelescopeBack);
         UITelescope::instance->open();
     }
-    if (!GameSystem::instance || play().loadScriptVal(PlayerDataSet::secretDialSaveKey, 0) != 1) return;
+    if (!GameSystem::instance || currentPlay().loadScriptVal(PlayerDataSet::secretDialSaveKey, 0) != 1) return;
     isPlayAnimation = isAnimationComplete = true;
     clock->setActive(false);
     dial->setActive(false);
@@ -48,7 +46,7 @@ void PeepRoom::onUpdate() {
     }
 }
 
-int PeepRoom::mathTimeTrip() const { return CommonHelper::mathClockTrip(play().playTime, orbitTime); }
+int PeepRoom::mathTimeTrip() const { return CommonHelper::mathClockTrip(currentPlay().playTime, orbitTime); }
 
 bool PeepRoom::checkOpen(float angle) const {
     return std::ranges::any_of(opens, [angle](const auto& open) { return open.openAngle.isInRange360(angle); });
@@ -57,12 +55,12 @@ bool PeepRoom::checkOpen(float angle) const {
 bool PeepRoom::checkClock() {
     if (!GameSystem::instance) return false;
     const int trip = mathTimeTrip();
-    auto& saved = play().playMakerIntVariables;
+    auto& saved = currentPlay().playMakerIntVariables;
     if (const int* lastTrip = saved.find(lastTripSaveKey)) {
         if (*lastTrip == trip) return false;
         saved.erase(lastTripSaveKey);
     }
-    if (!checkOpen(std::abs(CommonHelper::mathClockRot(play().playTime, orbitTime)))) return false;
+    if (!checkOpen(std::abs(CommonHelper::mathClockRot(currentPlay().playTime, orbitTime)))) return false;
     saved[lastTripSaveKey] = trip;
     return true;
 }

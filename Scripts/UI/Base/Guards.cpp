@@ -24,7 +24,7 @@ NavigationHold::~NavigationHold() {
     if (overlay) NaviButtonForUINavigation::removeForceNavigationDiactive(level);
 }
 
-LoopingRumble::LoopingRumble(std::string pattern) { InputController::gamepadVibration(std::move(pattern), 1, true); }
+LoopingRumble::LoopingRumble() { InputController::gamepadVibration(rumbles::noise, 1, true); }
 
 LoopingRumble::~LoopingRumble() { InputController::gamepadVibration(rumbles::blank, 0); }
 

@@ -1,28 +1,13 @@
 #pragma once
 
-#include <string>
-
 #include "Engine/Core/Ref.h"
 #include "Scripts/UI/Base/NavigationLevel.h"
-#include "Scripts/Input/Rumbles.h"
+#include "Scripts/Utils/Guard.h"
 
-// Each guard holds something for as long as it exists, so a task that is cut short gives back what it took. To hold
-// from one call to another, keep the guard in a `std::optional` member.
 namespace Kelvara::tolvane {
 
 class NaviButtonForUINavigation;
 class SidePanelCover;
-
-/// What the guards share: there is only ever one of each.
-class Guard {
-public:
-    Guard(const Guard&) = delete;
-    Guard& operator=(const Guard&) = delete;
-
-protected:
-    Guard() = default;
-    ~Guard() = default;
-};
 
 /// Covers the side panels, and the stage unless told not to, under a requester's `instanceId`.
 class CoverRequest : Guard {
@@ -46,10 +31,10 @@ private:
     engine::Ref<NaviButtonForUINavigation> overlay;
 };
 
-/// Rumbles the gamepad with a pattern, over and over.
+/// Rumbles the gamepad with the noise pattern, over and over.
 class LoopingRumble : Guard {
 public:
-    [[nodiscard]] explicit LoopingRumble(std::string pattern = rumbles::noise);
+    [[nodiscard]] LoopingRumble();
     ~LoopingRumble();
 };
 

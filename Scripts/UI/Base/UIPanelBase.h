@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 #include "Scripts/UI/Base/Guards.h"
 
@@ -21,6 +22,13 @@ public:
     engine::Ref<engine::CanvasGroup> canvasGroup;  ///< When unset, the group on the panel's own object.
     bool isOpen = false;
 
+    /// Has the open panel call `close` when the stage is left. Whatever a stage opens needs this, because the stage can
+    /// be tapped while the cart is on its way out.
+    template <class Panel>
+    void closeWithStage(void (Panel::*close)()) {
+        onStageExitCall([this, close] { (static_cast<Panel&>(*this).*close)(); });
+    }
+
 protected:
     /// Opening an open panel takes nothing twice, and closing a closed one releases nothing that others hold.
     void openFrame(int navigationLevel = NavigationLevel::menu);
@@ -39,8 +47,11 @@ protected:
     virtual void onGamePadNo() {}
 
 private:
+    void onStageExitCall(std::function<void()> close);
+
     std::optional<NavigationHold> navigationHold;
     std::optional<CoverRequest> coverRequest;
+    engine::Subscription stageExit;
 };
 
 }  // namespace Kelvara::tolvane

@@ -26,10 +26,15 @@ MessageLine readLine(std::string_view line) {
 
 }  // namespace
 
-std::vector<MessageLine> readMessageMarkup(std::string_view message) {
+std::vector<std::string> linesOf(std::string_view message) {
     const std::string text = engine::replaceAll(engine::trimEnd(message), "\r\n", "\n");
+    const std::vector<std::string_view> lines = engine::split(text, "\n\r");
+    return {lines.begin(), lines.end()};
+}
+
+std::vector<MessageLine> readMessageMarkup(std::string_view message) {
     std::vector<MessageLine> lines;
-    for (const std::string_view line : engine::split(text, "\n\r")) lines.push_back(readLine(engine::trim(line)));
+    for (const std::string& line : linesOf(message)) lines.push_back(readLine(engine::trim(line)));
     return lines;
 }
 

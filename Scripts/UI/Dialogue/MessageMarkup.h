@@ -28,6 +28,9 @@ struct MessageLine {
     bool operator==(const MessageLine&) const = default;
 };
 
+/// The lines of a scenario text, whichever way they end, without the white space after the last. Never empty.
+std::vector<std::string> linesOf(std::string_view message);
+
 /// Never empty: the empty message is one empty line of text.
 std::vector<MessageLine> readMessageMarkup(std::string_view message);
 

@@ -65,9 +65,19 @@ void MessageTextBox::doClose() {
     setActiveNaviButtons(true);
 }
 
-engine::Task<int> MessageTextBox::tell(MessageTextBoxAlign align, std::string placeID, std::string messageID,
+engine::Task<int> MessageTextBox::tell(std::string placeID, std::string messageID,
                                        MessagePlaceholders placeholderTexts) {
-    openWithNextButton(align);
+    return tellWith(commonNextButton, std::move(placeID), std::move(messageID), std::move(placeholderTexts));
+}
+
+engine::Task<int> MessageTextBox::tellWith(engine::Ref<engine::Button> nextButton, std::string placeID,
+                                           std::string messageID, MessagePlaceholders placeholderTexts) {
+    doOpen(MessageTextBoxAlign::top, nextButton);
+    nextButton->object().setActive(true);
+    // Closing hides the window's own button, which by the time a cancelled message ends may serve the next.
+    const engine::Defer hide([&] {
+        if (nextButton && nextButton != commonNextButton) nextButton->object().setActive(false);
+    });
     // Only a close cancels the message, so that way out needs no second one.
     const int result = co_await textSequence(placeID, messageID, placeholderTexts);
     doClose();

@@ -53,9 +53,11 @@ public:
     engine::Task<int> textSequence(std::string placeID, std::string messageID, MessagePlaceholders placeholderTexts);
     /// Plays a text in the message mark-up. A choice ends it.
     engine::Task<int> textSequence(std::string textMessage, MessagePlaceholders placeholderTexts);
-    /// Opens with the window's own button, plays one scenario text and closes.
-    engine::Task<int> tell(MessageTextBoxAlign align, std::string placeID, std::string messageID,
-                           MessagePlaceholders placeholderTexts = {});
+    /// Opens at the top with the window's own button, plays one scenario text and closes.
+    engine::Task<int> tell(std::string placeID, std::string messageID, MessagePlaceholders placeholderTexts = {});
+    /// The same with a button of the caller's, which is shown meanwhile.
+    engine::Task<int> tellWith(engine::Ref<engine::Button> nextButton, std::string placeID, std::string messageID,
+                               MessagePlaceholders placeholderTexts = {});
 
     /// Notes the message in the play, once, if the log's table lists it.
     static void saveMessageMemory(const std::string& placeID, const std::string& messageID);
@@ -113,5 +115,8 @@ private:
 };
 
 ENGINE_ENUM(MessageTextBox::MessageTextBoxAlign, top, bottom)
+
+/// The message window's texts, for the screens that hold none of their own. Throws without the window.
+inline const ScenarioTextsData& scenarioTexts() { return MessageTextBox::instance->textsData; }
 
 }  // namespace Kelvara::tolvane

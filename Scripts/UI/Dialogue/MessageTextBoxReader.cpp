@@ -7,6 +7,7 @@
 #include "Scripts/SceneControllers/Parrts/GasStationParts.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Dialogue/UIMessageMemory.h"
+#include "Scripts/Utils/Lists.h"
 #include "Scripts/Utils/SoundLibrary.h"
 
 namespace Kelvara::tolvane {
@@ -41,9 +42,7 @@ engine::Task<int> MessageTextBox::textSequence(std::string placeID, std::string 
 void MessageTextBox::saveMessageMemory(const std::string& placeID, const std::string& messageID) {
     const engine::Ref log = UIMessageMemory::instance;
     if (!GameSystem::instance || !log || !log->checkUnlockTarget(placeID, messageID)) return;
-    std::vector<std::string>& keys = GameSystem::instance->playData.messageMemorys;
-    const std::string key = MessageMemorySaveDataSet{placeID, messageID}.key();
-    if (std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
+    addOnce(currentPlay().messageMemorys, MessageMemorySaveDataSet{placeID, messageID}.key());
 }
 
 engine::Task<int> MessageTextBox::textSequence(std::string textMessage, MessagePlaceholders placeholderTexts) {

@@ -29,7 +29,7 @@ void MessageTextBox::setNumSelButtons(const engine::Ref<engine::Object>& buttons
 
 engine::Task<bool> MessageTextBox::waitNext() {
     const bool wasInteractable = enableInteractableCommonNextButton(true);
-    const engine::Defer restore = [&] { enableInteractableCommonNextButton(wasInteractable); };
+    const engine::Defer restore([&] { enableInteractableCommonNextButton(wasInteractable); });
     const int result = co_await (_tapReciever ? waitButtons() : waitShopNextButton());
     SoundLibrary::doPlay(SoundLibrary::btn_click);
     co_return result != noAdvanceSource;
@@ -38,7 +38,7 @@ engine::Task<bool> MessageTextBox::waitNext() {
 engine::Task<int> MessageTextBox::waitButtons() {
     if (!_tapReciever) co_return noAdvanceSource;
     isWaitingForTap = true;
-    const engine::Defer stopWaiting = [this] { isWaitingForTap = false; };
+    const engine::Defer stopWaiting([this] { isWaitingForTap = false; });
     const auto listening = _tapReciever->m_onPointerUpAsMe.subscribe(this, [this] { isWaitingForTap = false; });
     co_await engine::waitUntil([this] { return !isWaitingForTap; }, asyncCancelers.token());
     co_return 1;
@@ -65,11 +65,11 @@ engine::Task<int> MessageTextBox::waitButtons(Buttons buttons) {
 engine::Task<std::string> MessageTextBox::choose(engine::Ref<engine::Object> buttonSet) {
     GameSystem::instance->setForceChaildWindow(group, true);
     const bool wasInteractable = enableInteractableCommonNextButton(false);
-    const engine::Defer restore = [&] {
+    const engine::Defer restore([&] {
         enableInteractableCommonNextButton(wasInteractable);
         if (GameSystem::instance) GameSystem::instance->setForceChaildWindow(group, false);
         InputController::changeBlockClickOrSubmit(false);
-    };
+    });
     const Buttons buttons = buttonSet->getAllInChildren<engine::Button>();
     const int index = co_await waitButtons(buttons);
     co_return buttons[index]->object().name;

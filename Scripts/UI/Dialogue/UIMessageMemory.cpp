@@ -9,20 +9,15 @@
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/SceneControllers/Main/MenuPanels.h"
+#include "Scripts/UI/Dialogue/MessageMarkup.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
+#include "Scripts/Utils/CommonHelper.h"
+#include "Scripts/Utils/Lists.h"
 
 namespace Kelvara::tolvane {
 namespace {
 
 constexpr std::string_view separator = "\n━━━━━━━━━━━━━━━━━━━━━━━━━━━━\n\n";
-
-bool lists(const std::vector<std::string>& names, const std::string& name) {
-    return std::ranges::find(names, name) != names.end();
-}
-
-std::string scenarioText(std::string_view placeID, std::string_view textID) {
-    return MessageTextBox::instance->textsData.getText(placeID, textID);
-}
 
 }  // namespace
 
@@ -38,8 +33,7 @@ void UIMessageMemory::init() {
     const GatekeeperDefineDataSet& keys = GateKeeper::configuration();
     _messageMaster = GateKeeper::readTable<std::vector<MessageMemoryDataSet>>(messageMemoryJson, keys.mmjPath);
     for (const MessageMemoryDataSet& row : _messageMaster) {
-        if (!lists(_messageMemoryCharacterNames, row.characterNameMessageID))
-            _messageMemoryCharacterNames.push_back(row.characterNameMessageID);
+        addOnce(_messageMemoryCharacterNames, row.characterNameMessageID);
         _messageMemoryByMessageID.emplace(MessageMemorySaveDataSet{row.messagePlaceID, row.messageID}.key(), row);
     }
     using IconTable = std::vector<MessageMemoryIconCharacterNameDataSet>;
@@ -65,7 +59,7 @@ void UIMessageMemory::updateSelection(engine::MoveDirection dir) {
 }
 
 std::vector<std::string> UIMessageMemory::getSavedData() {
-    return GameSystem::instance ? GameSystem::instance->playData.messageMemorys : std::vector<std::string>();
+    return GameSystem::instance ? currentPlay().messageMemorys : std::vector<std::string>();
 }
 
 void UIMessageMemory::createCharacterNameList() {
@@ -73,15 +67,13 @@ void UIMessageMemory::createCharacterNameList() {
     _enabledCharacterNames.clear();
     _currentSavedData = getSavedData();
     std::erase_if(_currentSavedData, [this](const auto& key) { return !_messageMemoryByMessageID.contains(key); });
-    for (const std::string& key : _currentSavedData) {
-        const std::string& speaker = _messageMemoryByMessageID.at(key).characterNameMessageID;
-        if (!lists(_enabledCharacterNames, speaker)) _enabledCharacterNames.push_back(speaker);
-    }
+    for (const std::string& key : _currentSavedData)
+        addOnce(_enabledCharacterNames, _messageMemoryByMessageID.at(key).characterNameMessageID);
 
     auto& [selectedName, selectedButton] = _currentSelected;
     for (const std::string& speaker : _messageMemoryCharacterNames) {
-        if (!lists(_enabledCharacterNames, speaker)) continue;
-        const engine::Ref row = engine::instantiate(NPCTemplate, NPCTemplate->parent());
+        if (!isListed(_enabledCharacterNames, speaker)) continue;
+        const engine::Ref row = CommonHelper::addRow(NPCTemplate);
         _characterButtons.push_back(initCharaccterButton(*row, speaker));
         if (selectedName.empty()) selectedName = speaker;
         if (selectedName == speaker) selectedButton = _characterButtons.back();
@@ -97,13 +89,12 @@ void UIMessageMemory::createCharacterNameList() {
 engine::Ref<engine::Button> UIMessageMemory::initCharaccterButton(engine::Object& inst,
                                                                   const std::string& characterName) {
     inst.name = "npc";
-    inst.setActive(true);
     const std::string& iconName = _iconNames[characterName].iconName;
     for (const auto& image : inst.getAllInChildren<engine::Image>())
         if (!iconName.empty() && engine::toLower(image->object().name) == "icon")
             image->sprite = ItemLibrary::getIcon(iconName);
     inst.getInChildren<engine::Text>()->setText(
-        scenarioText(MessageMemoryDataSet::characterNameMessagePlaceID, characterName));
+        scenarioTexts().getText(MessageMemoryDataSet::characterNameMessagePlaceID, characterName));
 
     const engine::Ref button = inst.get<engine::Button>();
     button->onClick.listen(this, [this, button, characterName] { onSelectCharacterButton(button, characterName); });
@@ -123,7 +114,7 @@ void UIMessageMemory::createMessageTexts(const std::string& characterName) {
         const MessageMemoryDataSet& row = _messageMemoryByMessageID.at(*key);
         if (row.characterNameMessageID != characterName) continue;
         if (!text.empty()) text += separator;
-        text += toPlainText(scenarioText(row.messagePlaceID, row.messageID));
+        text += toPlainText(scenarioTexts().getText(row.messagePlaceID, row.messageID));
     }
     messageTexts->setText(text);
     messageScroller->setVerticalNormalizedPosition(1);
@@ -132,9 +123,8 @@ void UIMessageMemory::createMessageTexts(const std::string& characterName) {
 void UIMessageMemory::createEmptyMessageText() { messageTexts->setText(""); }
 
 std::string UIMessageMemory::toPlainText(std::string_view message) {
-    const std::string lines = engine::replaceAll(engine::trimEnd(message), "\r\n", "\n");
     std::string text;
-    for (const std::string_view line : engine::split(lines, "\n\r")) {
+    for (const std::string& line : linesOf(message)) {
         if (!line.starts_with('@'))
             text += colorReplace(line) + '\n';
         else if (engine::trim(line) == "@")

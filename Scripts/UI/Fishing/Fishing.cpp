@@ -1,13 +1,12 @@
 #include "Scripts/UI/Fishing/Fishing.h"
 
-#include <algorithm>
-
 #include "Scripts/Input/TapReciever.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Base/Guards.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Fishing/UIFishing.h"
 #include "Scripts/UI/Menus/UIMapView.h"
+#include "Scripts/Utils/Lists.h"
 
 namespace Kelvara::tolvane {
 
@@ -42,18 +41,14 @@ void Fishing::onTap() {
 }
 
 void Fishing::recordUse() const {
-    std::vector<std::string>& used = GameSystem::instance->playData.fishingUsed;
-    if (fishingPlaceID.empty() || std::ranges::count(used, fishingPlaceID) > 0) return;
-    used.push_back(fishingPlaceID);
+    if (fishingPlaceID.empty() || !addOnce(currentPlay().fishingUsed, fishingPlaceID)) return;
     if (UIMapView::instance) UIMapView::instance->onUseFishing(fishingPlaceID);
 }
 
-bool Fishing::checkFishingpole() {
-    return BelongingDataSet::getItemCount(GameSystem::instance->playData.Items, fishingpoleItemID) > 0;
-}
+bool Fishing::checkFishingpole() { return BelongingDataSet::getItemCount(currentPlay().Items, fishingpoleItemID) > 0; }
 
 const char* Fishing::findObstacle() {
-    const PlayDataSet& play = GameSystem::instance->playData;
+    const PlayDataSet& play = currentPlay();
     if (!checkFishingpole()) return noPoleMessageTextID;
     if (play.ego.value < leastEgo) return noegoMessageTextID;
     if (play.mathGasPercent() < leastGasPercent) return nogasMessageTextID;
@@ -63,7 +58,7 @@ const char* Fishing::findObstacle() {
 engine::Task<> Fishing::doMessageTextBox(std::string placeID, std::string messageID) {
     if (!MessageTextBox::instance) co_return;
     const CoverRequest cover(instanceId());
-    co_await MessageTextBox::instance->tell(MessageTextBox::MessageTextBoxAlign::top, placeID, messageID);
+    co_await MessageTextBox::instance->tell(placeID, messageID);
 }
 
 }  // namespace Kelvara::tolvane

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "Engine/Core/Random.h"
-#include "Engine/Script/Variables.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Scripts/Base/Globals.h"
 
 namespace Kelvara::tolvane {
 
@@ -47,7 +47,7 @@ const FishingFishDataSet* FishingFishDataSet::draw(const std::vector<FishingFish
     });
 }
 
-bool FishingFishDataSet::checkStage() const { return engine::globals().get<int>("Stage") >= stageRequire; }
+bool FishingFishDataSet::checkStage() const { return Globals::body.get() >= stageRequire; }
 
 const FishingFishHooksDataSet* FishingFishDataSet::checkHook(int hookID) const {
     const auto found = std::ranges::find_if(hooks, [&](const FishingFishHooksDataSet& entry) {

@@ -13,6 +13,7 @@
 #include "Scripts/UI/Menus/UIMapView.h"
 #include "Scripts/UI/Widgets/ScrollSnapSelector.h"
 #include "Scripts/Utils/CommonHelper.h"
+#include "Scripts/Utils/Lists.h"
 #include "Scripts/Utils/SoundLibrary.h"
 
 namespace Kelvara::tolvane {
@@ -62,18 +63,15 @@ int UIBindou::bindouSizeToBindouID(BindouSize size) {
 void UIBindou::onBindouTap(const Place& place) {
     SoundLibrary::doPlay(SoundLibrary::btn_click);
     if (!GameSystem::instance) return;
-    PlayDataSet& play = GameSystem::instance->playData;
-    if (std::ranges::count(play.bindouUsed, place->bindouID) == 0) {
-        play.bindouUsed.push_back(place->bindouID);
-        if (UIMapView::instance) UIMapView::instance->onUseBindou(place->bindouID);
-    }
+    PlayDataSet& play = currentPlay();
+    if (addOnce(play.bindouUsed, place->bindouID) && UIMapView::instance)
+        UIMapView::instance->onUseBindou(place->bindouID);
     (play.bindous.contains(place->bindouID) ? bindouUpConfirm(place) : bindouSetConfirm(place)).forget();
 }
 
 engine::Task<bool> UIBindou::ask(std::string placeID, std::string messageID) {
     const CoverRequest cover(instanceId());
-    const int answer =
-        co_await MessageTextBox::instance->tell(MessageTextBox::MessageTextBoxAlign::top, placeID, messageID);
+    const int answer = co_await MessageTextBox::instance->tell(placeID, messageID);
     co_return answer == 1;
 }
 
@@ -104,13 +102,13 @@ engine::Task<> UIBindou::bindouUp(Place place) {
 }
 
 BindouCatch UIBindou::doCollect(BondouDataSet& place) {
-    PlayDataSet& play = GameSystem::instance->playData;
+    PlayDataSet& play = currentPlay();
     play.updatePlayTime();
     return BindouTargetListSet::createList(place, play.bindous.at(place.bindouID), play.playTime);
 }
 
 void UIBindou::stow(const std::string& placeID, const BindouCatch& caught) {
-    PlayDataSet& play = GameSystem::instance->playData;
+    PlayDataSet& play = currentPlay();
     for (const auto& [id, count] : caught) BelongingDataSet::addItem(play.Items, {id, count});
     BelongingDataSet::addItem(play.Items, {bindouSizeToBindouID(play.bindous.at(placeID).bindouSize), 1});
     play.bindous.erase(placeID);

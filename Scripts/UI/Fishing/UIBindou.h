@@ -73,7 +73,7 @@ private:
 
     // UIBindouPanel.cpp
     void open(const Place& place);
-    void close();
+    void close() { closeFrame(); }
     void initNewBindouPanel();
     void doSetBindou();
     /// Takes the chosen trap and ground bait out of the bag.
@@ -86,7 +86,6 @@ private:
 
     Place _bindouData;
     std::vector<int> bindouItems, groundBeitItems;  ///< As listed, from the top.
-    engine::Subscription stageExit;
 };
 
 }  // namespace Kelvara::tolvane

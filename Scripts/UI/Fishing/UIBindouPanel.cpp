@@ -8,8 +8,8 @@
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
-#include "Scripts/UI/Fishing/TackleEntry.h"
 #include "Scripts/UI/Fishing/UIBindou.h"
+#include "Scripts/UI/Items/ShowItem.h"
 #include "Scripts/UI/Widgets/ScrollSnapSelector.h"
 #include "Scripts/Utils/CommonHelper.h"
 #include "Scripts/Utils/SoundLibrary.h"
@@ -34,24 +34,13 @@ std::vector<int> fillColumn(const engine::Ref<engine::Object>& model, const engi
 
     std::vector<int> listed;
     for (const int id : listing.offered) {
-        const int count = BelongingDataSet::getItemCount(GameSystem::instance->playData.Items, id);
+        const int count = BelongingDataSet::getItemCount(currentPlay().Items, id);
         if (count <= 0) continue;
         const std::string countText = count > 1 || listing.showsSingleCount ? engine::groupThousands(count) : "";
-        addTackleEntry(model, ItemLibrary::itemLib.at(id), countText)->name = listing.entryName;
+        createItemRow(model, ItemLibrary::itemLib.at(id), countText)->name = listing.entryName;
         listed.push_back(id);
     }
     return listed;
-}
-
-void turnTo(ScrollSnapSelector& selector, int page, int pages) {
-    selector.verticalPages = pages;
-    selector.vIndex = page;
-    selector.initPosition();
-}
-
-void step(ScrollSnapSelector& selector, void (ScrollSnapSelector::*turn)()) {
-    SoundLibrary::doPlay(SoundLibrary::btn_click);
-    (selector.*turn)();
 }
 
 }  // namespace
@@ -62,28 +51,23 @@ void UIBindou::open(const Place& place) {
     initNewBindouPanel();
     bindouSetPanel->setShown(true);
     openFrame(NavigationLevel::message);
-    stageExit = GameSystem::instance->m_onStageExit.subscribe(this, &UIBindou::close);
-}
-
-void UIBindou::close() {
-    stageExit = {};
-    closeFrame();
+    closeWithStage(&UIBindou::close);
 }
 
 void UIBindou::initNewBindouPanel() {
     bindouItems = fillColumn(bindouSelectTemplate, bindouNothing, {bindouItemIDs, "Bindou", false});
     setButton->interactable = !bindouItems.empty();
     bindouNothing->setActive(bindouItems.empty());
-    turnTo(*bindouSelector, 0, std::max(1, static_cast<int>(bindouItems.size())));
+    const std::size_t trapRows = std::max<std::size_t>(bindouItems.size(), 1);
+    bindouSelector->startAtRow(trapRows - 1, trapRows);
 
     groundBeitItems = fillColumn(groundBeitSelectTemplate, groundBeitNothing, {groundBeitItemIDs, "GroundBeit", true});
-    const int groundBaits = static_cast<int>(groundBeitItems.size());
-    turnTo(*groundBeitSelector, groundBaits, groundBaits + 1);
+    groundBeitSelector->startAtRow(0, groundBeitItems.size() + 1);
 }
 
 void UIBindou::doSetBindou() {
     SoundLibrary::doPlay(SoundLibrary::btn_ok);
-    PlayDataSet& play = GameSystem::instance->playData;
+    PlayDataSet& play = currentPlay();
     if (_bindouData && !bindouItems.empty() && !play.bindous.contains(_bindouData->bindouID)) {
         CommonHelper::audioPlayAndDestroy(sePrefab, bindouSetSE).forget();
         BindouSetings trap = takeChosenTrap();
@@ -97,7 +81,7 @@ void UIBindou::doSetBindou() {
 }
 
 BindouSetings UIBindou::takeChosenTrap() {
-    Belongings& items = GameSystem::instance->playData.Items;
+    Belongings& items = currentPlay().Items;
     const int trapID = bindouItems.at(bindouSelector->rowFromTop());
     BindouSetings trap{.bindouID = _bindouData->bindouID, .bindouSize = bindouIDToBindouSize(trapID)};
     BelongingDataSet::subItem(items, {trapID, 1});
@@ -115,9 +99,24 @@ void UIBindou::onCancel() {
     close();
 }
 
-void UIBindou::onBindouSelectUpButton() { step(*bindouSelector, &ScrollSnapSelector::doNextDown); }
-void UIBindou::onBindouSelectDownButton() { step(*bindouSelector, &ScrollSnapSelector::doNextUp); }
-void UIBindou::onGroundBeitSelectUpButton() { step(*groundBeitSelector, &ScrollSnapSelector::doNextDown); }
-void UIBindou::onGroundBeitSelectDownButton() { step(*groundBeitSelector, &ScrollSnapSelector::doNextUp); }
+void UIBindou::onBindouSelectUpButton() {
+    SoundLibrary::doPlay(SoundLibrary::btn_click);
+    bindouSelector->doNextDown();
+}
+
+void UIBindou::onBindouSelectDownButton() {
+    SoundLibrary::doPlay(SoundLibrary::btn_click);
+    bindouSelector->doNextUp();
+}
+
+void UIBindou::onGroundBeitSelectUpButton() {
+    SoundLibrary::doPlay(SoundLibrary::btn_click);
+    groundBeitSelector->doNextDown();
+}
+
+void UIBindou::onGroundBeitSelectDownButton() {
+    SoundLibrary::doPlay(SoundLibrary::btn_click);
+    groundBeitSelector->doNextUp();
+}
 
 }  // namespace Kelvara::tolvane

@@ -82,12 +82,10 @@ void UIFishing::doOpen() {
     setDeactiveNavi();
     openFrame(NavigationLevel::trade);
     openSelectPanel();
-    // The spot can be tapped while the cart is on its way out.
-    if (GameSystem::instance) stageExit = GameSystem::instance->m_onStageExit.subscribe(this, &UIFishing::doClose);
+    closeWithStage(&UIFishing::doClose);
 }
 
 void UIFishing::doClose() {
-    stageExit = {};
     selectPanel->setShown(false);
     doCloseFishing();
     closeFrame();
@@ -123,7 +121,5 @@ void UIFishing::onGamePadNo() {
 engine::Task<> UIFishing::playSE(const engine::Clip& clip) {
     return CommonHelper::audioPlayAndDestroy(GameSystem::instance->sePrefab, clip);
 }
-
-Belongings& UIFishing::heldItems() { return GameSystem::instance->playData.Items; }
 
 }  // namespace Kelvara::tolvane

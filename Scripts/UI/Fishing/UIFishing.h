@@ -139,7 +139,6 @@ private:
     void onOKButton();
     void onCancelButton();
     static engine::Task<> playSE(const engine::Clip& clip);
-    static Belongings& heldItems();
 
     // UIFishingTackle.cpp
     Column hookColumn();
@@ -209,7 +208,6 @@ private:
     std::map<std::string, FishingStrugglePullDataSet> _struggleDic;
     std::vector<engine::Ref<InStageUIBase>> activeNavibuttons;
     engine::Ref<engine::Image> lifeBarImage;
-    engine::Subscription stageExit;
 
     std::vector<int> _fishingHookItemIDs, _groundBaitItemIDs;
     Entries _items_hook, _items_groundbait;

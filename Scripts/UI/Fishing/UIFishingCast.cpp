@@ -15,8 +15,8 @@
 #include "Scripts/UI/Fishing/FishingDraggableLever.h"
 #include "Scripts/UI/Fishing/UIFishing.h"
 #include "Scripts/UI/Menus/UIOption.h"
-#include "Scripts/Utils/CommonHelper.h"
 #include "Scripts/Input/Rumbles.h"
+#include "Scripts/Utils/PlayingSound.h"
 
 namespace Kelvara::tolvane {
 
@@ -38,11 +38,11 @@ engine::Task<> UIFishing::doStartFishing() {
     _currentGroundBait = _selectedGroundBait;
     selectPanel->setShown(false);
 
-    if (GameSystem::instance->playData.loadScriptVal(firstHelpDispedKey, 0) <= 0) {
+    if (currentPlay().loadScriptVal(firstHelpDispedKey, 0) <= 0) {
         if (UIOption::instance) co_await UIOption::instance->openManual_Fishing_Task();
-        GameSystem::instance->playData.saveScriptVal(firstHelpDispedKey, 1);
+        if (!isOpen) co_return;  // The stage was left, and the manual went with it.
+        currentPlay().saveScriptVal(firstHelpDispedKey, 1);
     }
-    if (!isOpen) co_return;
     doOpenFishing(isSetGroundBait);
     recreateGroundBiteSelectItems();
 }
@@ -85,7 +85,7 @@ void UIFishing::uiReset() {
 
 void UIFishing::subGroundBait() {
     if (!_selectedGroundBait || _selectedGroundBait->stackMax == 1) return;
-    BelongingDataSet::subItem(heldItems(), {_selectedGroundBait->id, 1});
+    BelongingDataSet::subItem(currentPlay().Items, {_selectedGroundBait->id, 1});
     GateKeeper::saveNow();
 }
 
@@ -142,8 +142,7 @@ engine::Task<> UIFishing::hitWaitLoop() {
         co_return;
     }
     const FishingStrugglePullDataSet pattern = *targetStruggle();
-    const auto hum = CommonHelper::audioStartPlay(loopSEPrefab, tensionLoopSE);
-    const engine::Defer silence([hum] { CommonHelper::audioStopAndDestroy(hum); });
+    const PlayingSound hum(loopSEPrefab, tensionLoopSE);
     willHitAnimTentionArrow().forget();
 
     // Only a lever that has been at rest can strike, and the window opens anew when it first is.

@@ -73,8 +73,8 @@ engine::Task<> UIFishing::tellOfEscape(FishingEndStatus status) {
 
     if (isUnlucky()) {
         co_await say(lostHookMessageID);
-        BelongingDataSet::subItem(heldItems(), {_selectedHook->id, 1});
-        BelongingDataSet::subItem(heldItems(), {_selectedBait->id, 1});
+        BelongingDataSet::subItem(currentPlay().Items, {_selectedHook->id, 1});
+        BelongingDataSet::subItem(currentPlay().Items, {_selectedBait->id, 1});
     } else {
         co_await riskBait();
     }
@@ -98,7 +98,7 @@ engine::Task<bool> UIFishing::landFish() {
     if (isShown) UIItemInfo::instance->close();
     if (talks && !specialStageName.empty()) co_return false;
 
-    if (!talks || special.isAddTool) BelongingDataSet::addItem(heldItems(), {fish.id, 1});
+    if (!talks || special.isAddTool) BelongingDataSet::addItem(currentPlay().Items, {fish.id, 1});
     co_await bringUpExtraItem();
     co_await riskBait();
     co_return true;
@@ -122,13 +122,13 @@ engine::Task<> UIFishing::bringUpExtraItem() {
     const int itemID = _targetFishDataSet->rollDropItem();
     if (itemID <= 0) co_return;
     co_await sayOf(foundItemMessaveID, itemID);
-    BelongingDataSet::addItem(heldItems(), {itemID, 1});
+    BelongingDataSet::addItem(currentPlay().Items, {itemID, 1});
 }
 
 engine::Task<> UIFishing::riskBait() {
     if (!isUnlucky()) co_return;
     co_await say(lostBaitMessageID);
-    BelongingDataSet::subItem(heldItems(), {_selectedBait->id, 1});
+    BelongingDataSet::subItem(currentPlay().Items, {_selectedBait->id, 1});
 }
 
 int UIFishing::getSpecialFishIndex() const {

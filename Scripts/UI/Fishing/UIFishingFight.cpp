@@ -4,10 +4,10 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Script/Variables.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Box.h"
 #include "Engine/UI/Image.h"
+#include "Scripts/Base/Globals.h"
 #include "Scripts/Input/InputController.h"
 #include "Scripts/UI/Fishing/FishPull.h"
 #include "Scripts/UI/Fishing/FishingDraggableLever.h"
@@ -36,11 +36,11 @@ float UIFishing::getWinchLeverValue() const {
     return isWinchLeverInverse ? -leverDraggable->value : leverDraggable->value;
 }
 
-int UIFishing::getModStage() { return engine::globals().get<int>("Stage"); }
+int UIFishing::getModStage() { return Globals::body.get(); }
 
 float UIFishing::windingFactor() const {
     const std::size_t last = stageToWinchSpeedAmp.size() - 1;
-    const bool hasWinch = BelongingDataSet::getItemCount(heldItems(), winchItemID) > 0;
+    const bool hasWinch = BelongingDataSet::getItemCount(currentPlay().Items, winchItemID) > 0;
     const auto body = static_cast<std::size_t>(std::max(getModStage(), 0));
     return stageToWinchSpeedAmp.at(hasWinch ? last : std::min(body, last));
 }

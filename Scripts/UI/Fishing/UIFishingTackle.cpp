@@ -7,8 +7,8 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
-#include "Scripts/UI/Fishing/TackleEntry.h"
 #include "Scripts/UI/Fishing/UIFishing.h"
+#include "Scripts/UI/Items/ShowItem.h"
 #include "Scripts/UI/Items/UIMassItemSelector.h"
 #include "Scripts/UI/Widgets/ScrollSnapSelector.h"
 #include "Scripts/Utils/SoundLibrary.h"
@@ -41,9 +41,8 @@ void UIFishing::Column::clear() const {
 void UIFishing::Column::fill(const ItemDataSet* selection, const ItemDataSet* alsoListed) const {
     for (const int id : offered) {
         const ItemDataSet* item = ItemLibrary::find(id);
-        if (!item || (item != alsoListed && !BelongingDataSet::contains(heldItems(), id))) continue;
-        const int count = BelongingDataSet::getItemCount(heldItems(), id);
-        const auto entry = addTackleEntry(ui.itemTemplate, *item, item->stackMax == 1 ? "" : std::to_string(count));
+        if (!item || (item != alsoListed && !BelongingDataSet::contains(currentPlay().Items, id))) continue;
+        const auto entry = createItemRow(ui.itemTemplate, *item, heldCountText(*item));
         if (const auto mark = entry->child("repeat")) mark->setActive(item == alsoListed);
         listed.push_back(id);
         rows.push_back(item);
@@ -52,16 +51,12 @@ void UIFishing::Column::fill(const ItemDataSet* selection, const ItemDataSet* al
     ui.itemTemplate->setActive(false);
     ui.itemNothing->setActive(true);
 
-    // Pages count from the bottom.
     const auto chosen = std::ranges::find(rows, selection);
-    ui.scroller->verticalPages = static_cast<int>(rows.size());
-    ui.scroller->vIndex = static_cast<int>(rows.end() - (chosen == rows.end() ? rows.begin() : chosen)) - 1;
-    ui.scroller->initPosition();
+    ui.scroller->startAtRow(chosen == rows.end() ? 0 : static_cast<std::size_t>(chosen - rows.begin()), rows.size());
 }
 
 const ItemDataSet* UIFishing::getSelectedItem(const ScrollSnapSelector& scroller, const Rows& rows) {
-    const auto page = static_cast<std::size_t>(scroller.vIndex);
-    return page < rows.size() ? rows[rows.size() - 1 - page] : nullptr;
+    return scroller.rowFromTop() < rows.size() ? rows[scroller.rowFromTop()] : nullptr;
 }
 
 void UIFishing::openSelectPanel() {
@@ -123,12 +118,12 @@ void UIFishing::onBaitSelected(int itemID) {
 }
 
 void UIFishing::selectedBaitUpdate(int itemID) {
-    _selectedBait = BelongingDataSet::contains(heldItems(), itemID) ? ItemLibrary::find(itemID) : nullptr;
+    _selectedBait = BelongingDataSet::contains(currentPlay().Items, itemID) ? ItemLibrary::find(itemID) : nullptr;
     baitNothing->setActive(!_selectedBait);
     baitTemplate->setActive(_selectedBait != nullptr);
     if (!_selectedBait) return;
-    const int count = BelongingDataSet::getItemCount(heldItems(), itemID);
-    showTackle(*baitTemplate, *_selectedBait, engine::groupThousands(count));
+    const int count = BelongingDataSet::getItemCount(currentPlay().Items, itemID);
+    showItemInRow(*baitTemplate, *_selectedBait, engine::groupThousands(count));
 }
 
 void UIFishing::updateSelectPanelOkButtonInteractable() {

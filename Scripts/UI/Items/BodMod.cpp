@@ -1,10 +1,10 @@
 #include "Scripts/UI/Items/BodMod.h"
 
-#include "Engine/Script/Variables.h"
 #include "Engine/Tween/TweenAnimation.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Text.h"
+#include "Scripts/Base/Globals.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Base/UITextChangeByLanguage.h"
 #include "Scripts/Utils/CommonHelper.h"
@@ -12,8 +12,6 @@
 
 namespace Kelvara::tolvane {
 namespace {
-
-using engine::globals;
 
 constexpr engine::Color white{1, 1, 1, 1};
 constexpr engine::Color grey{0.5F, 0.5F, 0.5F, 1};
@@ -53,6 +51,7 @@ engine::Task<> BodMod::initWhenReady() {
 void BodMod::open() {
     init();
     openFrame();
+    closeWithStage(&BodMod::close);
 }
 
 void BodMod::close() {
@@ -90,12 +89,12 @@ void BodMod::init() {
         explanationNextButton->object().setActive(false);
         closeButton->onClick.listen(this, &BodMod::onCloseButton);
         tankLabel->show(tankCommonTitle);
-        showBodies(globals().get<int>("Stage"));
+        showBodies(Globals::body.get());
     }
-    const int tank = globals().get<int>("ReserveTank");
+    const int tank = Globals::reserveTank.get();
     CommonHelper::showOnly(characterTanks, tank);
     if (tank < std::ssize(tankItemIDs)) tankButton->onClick.listen(this, &BodMod::onTankUpgrade);
-    CommonHelper::showOnly(characterBogies, globals().get<int>("Bogie"));
+    CommonHelper::showOnly(characterBogies, Globals::bogie.get());
 }
 
 void BodMod::showBodies(int fitted) {
@@ -126,7 +125,7 @@ void BodMod::onUpgrade(int stage) {
 
 void BodMod::onTankUpgrade() {
     SoundLibrary::doPlay(SoundLibrary::btn_click);
-    const int fitted = globals().get<int>("ReserveTank");
+    const int fitted = Globals::reserveTank.get();
     if (!GameSystem::instance || fitted < 0 || fitted >= tankCount) return;
     const int index = getTankUpgradeIndex(tankItemIDs);
     if (index >= fitted) openModDialog(tankItemIDs[index], tankUpgradeStage, true, tankEffectIndex);
@@ -134,7 +133,7 @@ void BodMod::onTankUpgrade() {
 
 int BodMod::getTankUpgradeIndex(const std::vector<PartsIDSet>& list) {
     const auto found = std::find_if(list.rbegin(), list.rend(), [](const PartsIDSet& tank) {
-        return !tank.ids.empty() && BelongingDataSet::contains(GameSystem::instance->playData.Items, tank.ids.front());
+        return !tank.ids.empty() && BelongingDataSet::contains(currentPlay().Items, tank.ids.front());
     });
     return static_cast<int>(list.rend() - found) - 1;
 }

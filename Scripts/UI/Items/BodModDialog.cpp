@@ -2,13 +2,13 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Strings.h"
-#include "Engine/Script/Variables.h"
 #include "Engine/Tween/TweenAnimation.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Scripts/Base/Globals.h"
 #include "Scripts/Input/InputController.h"
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
@@ -26,13 +26,12 @@ void BodMod::openModDialog(const PartsIDSet& modRequest, int upgradeStage, bool 
     _modIsTank = isTank;
     _effectIndex = effectIndex;
 
-    const bool isAffordable = GameSystem::instance->playData.stamp >= modRequest.stamp;
+    const bool isAffordable = currentPlay().stamp >= modRequest.stamp;
     modDialogTitle->show(modRequest.title);
     modDialogStamp->setText(engine::groupThousands(modRequest.stamp));
     modDialogStamp->color = isAffordable ? modDialogStampColor : modDialogStampLowColor;
 
     bool hasParts = true;
-    modDialogPartsTemplate->setActive(true);
     for (const int itemID : modRequest.ids) hasParts &= addPartRow(itemID);
     modDialogPartsTemplate->setActive(false);
 
@@ -40,7 +39,7 @@ void BodMod::openModDialog(const PartsIDSet& modRequest, int upgradeStage, bool 
     modDialogExplanationButton->interactable =
         !modRequest.explanationMessagePlaceID.empty() && !modRequest.explanationMessageID.empty();
 
-    const bool isInTurn = upgradeStage == tankUpgradeStage || upgradeStage - 1 == engine::globals().get<int>("Stage");
+    const bool isInTurn = upgradeStage == tankUpgradeStage || upgradeStage - 1 == Globals::body.get();
     if (isInTurn) modDialogModButton->onClick.listen(this, &BodMod::doMod);
     modDialogModButton->interactable = isAffordable && hasParts && isInTurn;
 
@@ -49,8 +48,8 @@ void BodMod::openModDialog(const PartsIDSet& modRequest, int upgradeStage, bool 
 }
 
 bool BodMod::addPartRow(int itemID) {
-    const bool isHeld = BelongingDataSet::contains(GameSystem::instance->playData.Items, itemID);
-    const engine::Ref row = engine::instantiate(modDialogPartsTemplate, modDialogPartsTemplate->parent());
+    const bool isHeld = BelongingDataSet::contains(currentPlay().Items, itemID);
+    const engine::Ref row = CommonHelper::addRow(modDialogPartsTemplate);
     row->name = "requestParts";
     row->child("ok")->setActive(isHeld);
     row->child("ng")->setActive(!isHeld);
@@ -79,17 +78,12 @@ void BodMod::doExplanation() {
 }
 
 engine::Task<> BodMod::setTextSequence(std::string messagePlaceID, std::string messageID) {
-    explanationNextButton->object().setActive(true);
-    MessageTextBox::instance->doOpen(MessageTextBox::MessageTextBoxAlign::top, explanationNextButton);
     // The dialog has switched off everything else, the button that turns the pages included.
     if (ModDialog->interactable) GameSystem::instance->setRootInteractable(true);
     const engine::Defer putBack([this] {
-        if (!isAlive()) return;
-        if (ModDialog->interactable) GameSystem::instance->setRootInteractable(false);
-        explanationNextButton->object().setActive(false);
+        if (isAlive() && ModDialog->interactable) GameSystem::instance->setRootInteractable(false);
     });
-    co_await MessageTextBox::instance->textSequence(messagePlaceID, messageID, {});
-    MessageTextBox::instance->doClose();
+    co_await MessageTextBox::instance->tellWith(explanationNextButton, std::move(messagePlaceID), std::move(messageID));
 }
 
 void BodMod::doMod() {
@@ -99,13 +93,12 @@ void BodMod::doMod() {
     modCover->restartById("In");
     CommonHelper::audioPlayAndDestroy(modSEPrefab, modSEClip).forget();
 
-    GameSystem& hub = *GameSystem::instance;
-    engine::globals().set(_modIsTank ? "ReserveTank" : "Stage", _modRequest.stage);
+    (_modIsTank ? Globals::reserveTank : Globals::body).set(_modRequest.stage);
     if (_modIsTank)
-        hub.playData.updateTankUpgrade();
+        currentPlay().updateTankUpgrade();
     else
-        hub.playData.updateUpgradeStage();
-    hub.stampPay(_modRequest.stamp);
+        currentPlay().updateUpgradeStage();
+    GameSystem::instance->stampPay(_modRequest.stamp);
     GateKeeper::saveNow();
     closeModDialog();
 }

@@ -54,6 +54,7 @@ void Inventory::open(ShopItemList shopItems) {
     updateTitle(&shopItems);
     updateItems(std::move(shopItems));
     openFrame(NavigationLevel::bag);
+    closeWithStage(&Inventory::close);
 }
 
 void Inventory::open(ItemListDataSet itemList, bool isBindou) {
@@ -91,7 +92,7 @@ void Inventory::scrollToTop() {
 void Inventory::updateTitle(const ItemListDataSetBase* items) {
     const bool isNamed = items && !items->titlePlaceID.empty() && !items->titleMessageID.empty();
     if (isNamed)
-        titleLabal->setText(MessageTextBox::instance->textsData.getText(items->titlePlaceID, items->titleMessageID));
+        titleLabal->setText(scenarioTexts().getText(items->titlePlaceID, items->titleMessageID));
     else
         titleLabal->setText(items ? "" : toolTitleLabel);
     titleLabal->font = isNamed ? titleFont : titleTolvaneFont;

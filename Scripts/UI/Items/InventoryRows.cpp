@@ -12,6 +12,7 @@
 #include "Scripts/UI/Items/Inventory.h"
 #include "Scripts/UI/Items/ShowItem.h"
 #include "Scripts/Utils/CommonHelper.h"
+#include "Scripts/Utils/Lists.h"
 
 namespace Kelvara::tolvane {
 namespace {
@@ -30,7 +31,7 @@ void Inventory::updateItems(std::optional<ShopItemList> shopItems, std::optional
     _shopItems = std::move(shopItems);
     _simpleItemList = std::move(simpleItemList);
     if (!GameSystem::instance) return;
-    PlayDataSet& play = GameSystem::instance->playData;
+    PlayDataSet& play = currentPlay();
 
     destroyRows();
     freeRack->setActive(_shopItems || _simpleItemList);
@@ -69,8 +70,7 @@ std::optional<Inventory::Row> Inventory::shopRow(const ItemDataSet& item, const 
 
 std::optional<Inventory::Row> Inventory::listRow(const ItemDataSet& item, PlayDataSet& play, bool isBindou) const {
     if (!_simpleItemList->items.contains(item.id)) return std::nullopt;
-    const bool isNew = isBindou && std::ranges::find(play.aquaticIDs, item.id) == play.aquaticIDs.end();
-    if (isNew) play.aquaticIDs.push_back(item.id);
+    const bool isNew = isBindou && addOnce(play.aquaticIDs, item.id);
     return Row{.rack = freeRack, .count = _simpleItemList->items.valueOr(item.id, 0), .isNew = isNew};
 }
 

@@ -27,12 +27,12 @@ engine::Task<> Inventory::confirmUseItem(ItemDataSet item) {
     setFollowsParents(true);
     const engine::Defer standAlone([this] { setFollowsParents(false); });
     const CoverRequest cover(instanceId());
-    const int answer = co_await MessageTextBox::instance->tell(
-        MessageTextBox::MessageTextBoxAlign::top, confirmUseItem_messagePlaceID, confirmUseItem_messageID,
-        {MessageBoxPlaceholderTextDataSet::ofTexts(0, item.names)});
+    const int answer =
+        co_await MessageTextBox::instance->tell(confirmUseItem_messagePlaceID, confirmUseItem_messageID,
+                                                {MessageBoxPlaceholderTextDataSet::ofTexts(0, item.names)});
     if (answer != 1) co_return;
     GameSystem::instance->addBuff(item.buffPrefab);
-    BelongingDataSet::subItem(GameSystem::instance->playData.Items, {item.id, 1});
+    BelongingDataSet::subItem(currentPlay().Items, {item.id, 1});
     updateItems();
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Input/InputController.h"
+#include "Scripts/Utils/CommonHelper.h"
 #include "Scripts/Utils/SoundLibrary.h"
 
 namespace Kelvara::tolvane {
@@ -49,7 +50,7 @@ void ItemInfoContents::turnTo(int page) {
 
 void ItemInfoContents::showPage(int page) {
     pageNum = page;
-    for (int i = 0; i <= lastPage(); ++i) pages[i]->setActive(i == pageNum);
+    CommonHelper::showOnly(pages, pageNum);
     if (prevButton) prevButton->interactable = pageNum > 0;
     if (nextButton) nextButton->interactable = pageNum < lastPage();
 }

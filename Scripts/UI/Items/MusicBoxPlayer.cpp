@@ -1,11 +1,10 @@
 #include "Scripts/UI/Items/MusicBoxPlayer.h"
 
-#include "Engine/Audio/AudioSource.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Base/Guards.h"
-#include "Scripts/Utils/CommonHelper.h"
 #include "Scripts/Utils/MusicMute.h"
+#include "Scripts/Utils/PlayingSound.h"
 #include "Scripts/Utils/SoundLibrary.h"
 
 namespace Kelvara::tolvane {
@@ -13,7 +12,7 @@ namespace {
 
 float costOfNoise() { return static_cast<float>(GateKeeper::configuration().noizeDam); }
 
-void drainEgo(float amount) { GameSystem::instance->playData.setEgoDiff(-amount); }
+void drainEgo(float amount) { currentPlay().setEgoDiff(-amount); }
 
 }  // namespace
 
@@ -25,7 +24,7 @@ void MusicBoxPlayer::describe(engine::Fields<MusicBoxPlayer>& fields) {
 }
 
 engine::Task<bool> MusicBoxPlayer::closeWait(std::string clipName, bool isNoize) {
-    if (!BelongingDataSet::contains(GameSystem::instance->playData.Items, musicboxID)) co_return false;
+    if (!BelongingDataSet::contains(currentPlay().Items, musicboxID)) co_return false;
     const engine::Clip clip = SoundLibrary::getMusicBoxClip(clipName);
     float drained = 0;
     if (clip && sePrefab) drained = co_await listen(clip, isNoize);
@@ -39,12 +38,11 @@ engine::Task<float> MusicBoxPlayer::listen(engine::Clip clip, bool isNoize) {
     const MusicMute mute;
     std::optional<LoopingRumble> rumble;
     if (isNoize) rumble.emplace();
-    const engine::Ref sound = CommonHelper::audioStartPlay(sePrefab, clip, &object());
-    const engine::Defer stop([sound] { CommonHelper::audioStopAndDestroy(sound); });
+    const PlayingSound sound(sePrefab, clip, &object());
 
     const float egoPerSecond = costOfNoise() / clip.seconds();
     float drained = 0;
-    while (isOpen && sound->get<engine::AudioSource>()->isPlaying()) {
+    while (isOpen && sound.isPlaying()) {
         co_await engine::nextFrame();
         if (!isNoize) continue;
         const float amount = std::min(egoPerSecond * engine::Time::delta(), costOfNoise() - drained);

@@ -1,9 +1,10 @@
 #include "Scripts/UI/Items/UIBarter.h"
 
-#include "Engine/Script/Variables.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "Scripts/Base/Globals.h"
+#include "Scripts/Base/PlayerDataSet.h"
 #include "Scripts/Input/InputController.h"
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/Items/ShopItemList.h"
@@ -19,7 +20,6 @@ namespace Kelvara::tolvane {
 namespace {
 
 constexpr int lastChapter = 11;
-constexpr auto atTop = MessageTextBox::MessageTextBoxAlign::top;
 
 bool namesAText(const std::string& placeID, const std::string& messageID) {
     return !placeID.empty() && !messageID.empty();
@@ -54,7 +54,7 @@ void UIBarter::onEnable() {
 }
 
 void UIBarter::open(const ShopItemList& shopItems, int itemID) {
-    const PlayDataSet& play = GameSystem::instance->playData;
+    const PlayDataSet& play = currentPlay();
     const ShopItemDataSet& row = shopItems.offers().at(itemID);
     _isBarter = shopItems.isBarter;
     _isPlayerSelling = shopItems.isPlayerSelling;
@@ -109,13 +109,7 @@ void UIBarter::onExplanationButton() {
 }
 
 engine::Task<> UIBarter::setTextSequence(std::string messagePlaceID, std::string messageID) {
-    explanationNextButton->object().setActive(true);
-    const engine::Defer hide([button = explanationNextButton] {
-        if (button) button->object().setActive(false);
-    });
-    MessageTextBox::instance->doOpen(atTop, explanationNextButton);
-    co_await MessageTextBox::instance->textSequence(std::move(messagePlaceID), std::move(messageID), {});
-    MessageTextBox::instance->doClose();
+    co_await MessageTextBox::instance->tellWith(explanationNextButton, std::move(messagePlaceID), std::move(messageID));
 }
 
 void UIBarter::onBartering() {
@@ -129,10 +123,9 @@ void UIBarter::onBartering() {
 }
 
 void UIBarter::exchange(int count) const {
-    GameSystem& hub = *GameSystem::instance;
-    Belongings& items = hub.playData.Items;
+    Belongings& items = currentPlay().Items;
     if (isBuying()) {
-        hub.stampPay(totalFor(count));
+        GameSystem::instance->stampPay(totalFor(count));
         BelongingDataSet::addItem(items, {_toItemID, count});
         return;
     }
@@ -140,19 +133,19 @@ void UIBarter::exchange(int count) const {
     if (_isBarter)
         BelongingDataSet::addItem(items, {_toItemID, totalFor(count)});
     else
-        hub.stampAdd(totalFor(count));
+        GameSystem::instance->stampAdd(totalFor(count));
 }
 
 engine::Task<> UIBarter::afterTradingTextSequence(std::string messagePlaceID, std::string messageID) {
-    co_await MessageTextBox::instance->tell(atTop, std::move(messagePlaceID), std::move(messageID));
+    co_await MessageTextBox::instance->tell(std::move(messagePlaceID), std::move(messageID));
 }
 
 /// She remarks on the trade later, provided that she lives at the depot by now or the story is over.
 void UIBarter::rememberForYome() const {
     if (!namesAText(_afterTradingYomeMessagePlaceID, _afterTradingYomeMessageID)) return;
-    PlayDataSet& play = GameSystem::instance->playData;
-    const int value = engine::globals().get<int>("Chapter") == lastChapter ? 1 : play.loadScriptVal("home|yome", 0);
-    play.saveScriptVal(_afterTradingYomeMessagePlaceID + "|" + _afterTradingYomeMessageID, value);
+    PlayDataSet& play = currentPlay();
+    const int value = Globals::chapter.get() == lastChapter ? 1 : play.loadScriptVal(PlayerDataSet::yomeHomeSaveKey, 0);
+    play.saveScriptVal(PlayDataSet::variableKey(_afterTradingYomeMessagePlaceID, _afterTradingYomeMessageID), value);
 }
 
 }  // namespace Kelvara::tolvane

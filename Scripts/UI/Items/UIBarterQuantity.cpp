@@ -43,7 +43,7 @@ int UIBarter::largestQuantity() const {
     if (isPaidInItems && !ItemLibrary::find(_toItemID)) return 0;
     if (!isBuying()) return _fromCount;
     int room = 0;
-    BelongingDataSet::checkMaxStack(GameSystem::instance->playData.Items, _toItemID, room);
+    BelongingDataSet::checkMaxStack(currentPlay().Items, _toItemID, room);
     return _exchangeRate > 0 ? std::min(_stampCount / _exchangeRate, room) : 0;
 }
 

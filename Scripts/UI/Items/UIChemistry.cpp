@@ -37,6 +37,7 @@ void UIChemistry::doOpen() {
     coverWhileOpen();
     init();
     openFrame(NavigationLevel::chemistry);
+    closeWithStage(&UIChemistry::doClose);
 }
 
 void UIChemistry::doClose() {
@@ -48,8 +49,7 @@ void UIChemistry::init() {
     if (!GameSystem::instance) return;
     removeItems();
     for (const int id : requestItemIDs)
-        if (ItemLibrary::find(id) && BelongingDataSet::contains(GameSystem::instance->playData.Items, id))
-            _itemIDs.push_back(id);
+        if (ItemLibrary::find(id) && BelongingDataSet::contains(currentPlay().Items, id)) _itemIDs.push_back(id);
     for (const UIChemistry_UIItemSet& slot : uiItemSets) fillSlot(slot);
 }
 
@@ -57,7 +57,7 @@ void UIChemistry::fillSlot(const UIChemistry_UIItemSet& slot) {
     for (const int id : _itemIDs) _items.push_back(createItemRow(slot.itemTemplate, *ItemLibrary::find(id)));
     slot.itemTemplate->setActive(false);
     slot.itemNothing->setActive(_itemIDs.empty());
-    slot.scroller->startAtTop(_itemIDs.size());
+    slot.scroller->startAtRow(0, _itemIDs.size());
 }
 
 void UIChemistry::removeItems() {
@@ -99,7 +99,7 @@ bool UIChemistry::checkSelectedItems() const {
 
 void UIChemistry::removeAnswerItemsByDone() const {
     if (!GameSystem::instance) return;
-    for (const int id : answerItemIDs) BelongingDataSet::subItem(GameSystem::instance->playData.Items, {id, 1}, true);
+    for (const int id : answerItemIDs) BelongingDataSet::subItem(currentPlay().Items, {id, 1}, true);
 }
 
 }  // namespace Kelvara::tolvane

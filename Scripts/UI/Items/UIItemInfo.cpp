@@ -4,6 +4,7 @@
 #include "Engine/UI/Image.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Items/ItemLibrary.h"
+#include "Scripts/UI/Items/Inventory.h"
 #include "Scripts/UI/Items/ItemInfoContents.h"
 #include "Scripts/UI/Items/MusicBoxPlayer.h"
 
@@ -46,6 +47,8 @@ engine::Ref<Page> UIItemInfo::show(const engine::Template& page) {
     _iic = made;
     openFrame();
     coverWhileOpen();  // Or the shoulders that turn the pages would hop to the side panels as well.
+    // A page of the bag stays with the bag.
+    if (!Inventory::instance || !Inventory::instance->isOpen) closeWithStage(&UIItemInfo::close);
     return made;
 }
 

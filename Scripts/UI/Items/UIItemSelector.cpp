@@ -1,6 +1,5 @@
 #include "Scripts/UI/Items/UIItemSelector.h"
 
-#include "Engine/UI/Text.h"
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Items/ShowItem.h"
@@ -26,6 +25,7 @@ void UIItemSelector::doOpen() {
     coverWhileOpen();
     init();
     openFrame();
+    closeWithStage(&UIItemSelector::doClose);
 }
 
 void UIItemSelector::doClose() {
@@ -36,31 +36,24 @@ void UIItemSelector::doClose() {
 }
 
 void UIItemSelector::init() {
-    const Belongings& held = GameSystem::instance->playData.Items;
+    const Belongings& held = currentPlay().Items;
     for (auto& request : requestItems) {
         const ItemDataSet* item = ItemLibrary::find(request.itemID);
         if (!item || !BelongingDataSet::contains(held, item->id)) continue;
-        request.scrollerItem = createRow(*item, BelongingDataSet::getItemCount(held, item->id));
+        request.scrollerItem = createItemRow(itemTemplate, *item, heldCountText(*item));
         items.push_back(request);
     }
     itemNothing->setActive(items.empty());
     if (items.empty()) items.push_back(nothingItemReq);
 
     itemTemplate->setActive(false);
-    scroller->startAtTop(items.size());
-}
-
-engine::Ref<engine::Object> UIItemSelector::createRow(const ItemDataSet& item, int count) const {
-    const engine::Ref row = createItemRow(itemTemplate, item);
-    for (const auto& text : row->getAllInChildren<engine::Text>())
-        if (text->object().name == "count") text->setText(item.stackMax == 1 ? "" : std::to_string(count));
-    return row;
+    scroller->startAtRow(0, items.size());
 }
 
 void UIItemSelector::onOKButton() {
     SoundLibrary::doPlay(SoundLibrary::btn_ok);
     const UIItemSelector_ItemDataSet chosen = items.at(scroller->rowFromTop());
-    if (!chosen.saveID.empty()) GameSystem::instance->playData.setItemUse(chosen.saveID);
+    if (!chosen.saveID.empty()) currentPlay().setItemUse(chosen.saveID);
     chosen.m_onUse.raise();
     doClose();
 }

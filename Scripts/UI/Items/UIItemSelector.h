@@ -6,7 +6,6 @@
 namespace Kelvara::tolvane {
 
 class ScrollSnapSelector;
-struct ItemDataSet;
 
 /// Asks which of the few items that a use point accepts the player wants to use. It takes nothing from the bag.
 class UIItemSelector final : public UIPanelBase {
@@ -34,7 +33,6 @@ private:
     void onGamePadNo() override { onCancelButton(); }
 
     void init();
-    engine::Ref<engine::Object> createRow(const ItemDataSet& item, int count) const;
 
     UIItemSelector_ItemDataSet nothingItemReq;
     std::vector<UIItemSelector_ItemDataSet> items;  ///< The requests that have a row, from the top.

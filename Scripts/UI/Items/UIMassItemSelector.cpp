@@ -9,6 +9,8 @@
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Effects/UIRectangleGlow.h"
+#include "Scripts/Utils/CommonHelper.h"
+#include "Scripts/Utils/Lists.h"
 #include "Scripts/Utils/SoundLibrary.h"
 
 namespace Kelvara::tolvane {
@@ -37,6 +39,7 @@ void UIMassItemSelector::onWake() {
 void UIMassItemSelector::open() {
     coverWhileOpen();
     openFrame();
+    closeWithStage(&UIMassItemSelector::close);
     InputController::m_onChangeBlockClickOrSubmit.listen(this, &UIMassItemSelector::onChangeBlockClickOrSubmit);
     createItemList().forget();
 }
@@ -72,7 +75,7 @@ void UIMassItemSelector::onChangeBlockClickOrSubmit(bool isBlock) { get<engine::
 engine::Task<> UIMassItemSelector::createItemList() {
     if (!GameSystem::instance) co_return;
     for (const int itemID : _itemIDs) {
-        const int count = BelongingDataSet::getItemCount(GameSystem::instance->playData.Items, itemID);
+        const int count = BelongingDataSet::getItemCount(currentPlay().Items, itemID);
         if (count > 0) createButton(itemID, count);
     }
     co_await engine::nextFixedStep();  // By then the layout has placed the cells.
@@ -81,9 +84,8 @@ engine::Task<> UIMassItemSelector::createItemList() {
 }
 
 void UIMassItemSelector::createButton(int itemID, int count) {
-    const engine::Ref cell = engine::instantiate(iconTemplate, iconTemplate->parent());
+    const engine::Ref cell = CommonHelper::addRow(iconTemplate);
     cell->name = "itemIconButton";
-    cell->setActive(true);
     cell->getInChildren<engine::Image>()->sprite = ItemLibrary::getIcon(itemID);
     cell->getInChildren<engine::Text>()->setText(std::to_string(count));
     const ItemDataSet* item = ItemLibrary::find(itemID);
@@ -99,7 +101,7 @@ void UIMassItemSelector::getGridLayoutGroupStatus() {
     _rowPositions.clear();
     for (const Cell& cell : _buttons) {
         const auto [column, row] = columnAndRowOf(*cell);
-        if (std::ranges::find(_rowPositions, row) == _rowPositions.end()) _rowPositions.push_back(row);
+        addOnce(_rowPositions, row);
         iconMatrix[column][row] = cell;
         _lastXIndex = column;
     }

@@ -47,7 +47,7 @@ void UIAchievementItem::onUpdate() {
 void UIAchievementItem::updateDisp() {
     if (!dataSet) return showFill(0);
     if (!dataSet->iconName.empty()) icon->sprite = ItemLibrary::getIcon(dataSet->iconName);
-    title->setText(MessageTextBox::instance->textsData.getText(dataSet->titleMessagePlaceID, dataSet->titleMessageID));
+    title->setText(scenarioTexts().getText(dataSet->titleMessagePlaceID, dataSet->titleMessageID));
     doUpdateBar();
 }
 
@@ -93,7 +93,7 @@ void UIAchievementItem::showCounter(int value, int threshold) {
 
 void UIAchievementItem::showReward() {
     const AchievementRangesRewards& rank = shownReward();
-    rewardLabel->setText(MessageTextBox::instance->textsData.getText(rank.rewardMessagePlaceID, rank.rewardMessageID));
+    rewardLabel->setText(scenarioTexts().getText(rank.rewardMessagePlaceID, rank.rewardMessageID));
     const engine::Ref picture = rewardButton->get<engine::Image>();
     if (!rank.rewardIconName.empty()) picture->sprite = ItemLibrary::getIcon(rank.rewardIconName);
     picture->color = isRewardWaiting ? engine::Color::white() : idleRewardColor;
@@ -102,12 +102,11 @@ void UIAchievementItem::showReward() {
 
 void UIAchievementItem::onRewardButton() {
     if (!isRewardWaiting) return;
-    GameSystem& hub = *GameSystem::instance;
-    CommonHelper::audioPlayAndDestroy(hub.sePrefab, rewardSE).forget();
+    CommonHelper::audioPlayAndDestroy(GameSystem::instance->sePrefab, rewardSE).forget();
     const AchievementRangesRewards& rank = shownReward();
-    if (rank.rewardType == AchievementRewardType::Stamp) hub.stampAdd(rank.reward);
+    if (rank.rewardType == AchievementRewardType::Stamp) GameSystem::instance->stampAdd(rank.reward);
     if (rank.rewardType == AchievementRewardType::Item && ItemLibrary::find(rank.itemID))
-        BelongingDataSet::addItem(hub.playData.Items, {rank.itemID, rank.reward});
+        BelongingDataSet::addItem(currentPlay().Items, {rank.itemID, rank.reward});
     rankup();
     doUpdateBar();
 }
@@ -115,7 +114,7 @@ void UIAchievementItem::onRewardButton() {
 void UIAchievementItem::rankup() {
     AchievementSaveData record = UIAchievement::getSavedAchievementValue(*dataSet);
     ++record.rewardedRank;
-    GameSystem::instance->playData.setAchievement(dataSet->id, record);
+    currentPlay().setAchievement(dataSet->id, record);
     GateKeeper::saveNow();
 }
 

@@ -1,17 +1,16 @@
-#include "Engine/Script/Variables.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Scripts/Base/Globals.h"
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Menus/UIAchievement.h"
 #include "Scripts/UI/Menus/UIMapView.h"
 #include "Scripts/UI/Overlays/UIToast.h"
+#include "Scripts/Utils/Lists.h"
 
 namespace Kelvara::tolvane {
 namespace {
 
 using Special = AchievementSpecialType;
-
-PlayDataSet& play() { return GameSystem::instance->playData; }
 
 int liveValue(const AchievementDataSet& achievement, int stored) {
     const auto& map = UIMapView::instance;
@@ -20,14 +19,14 @@ int liveValue(const AchievementDataSet& achievement, int stored) {
         case Special::haveObtainedItemCount: return UIAchievement::getHaveObtainedItemCount(achievement);
         case Special::BindouPlaceCount: return map ? map->bindouUsedCount : 0;
         case Special::FishingPlaceCount: return map ? map->fishingUsedCount : 0;
-        case Special::PosterBoradPlaceCount: return static_cast<int>(play().posterboradUsed.size());
-        case Special::CrabCount: return play().crabCount;
-        case Special::FrogCount: return play().frogCount;
-        case Special::Stage: return engine::globals().get<int>("Stage");
-        case Special::Bogie: return engine::globals().get<int>("Bogie");
-        case Special::PressMachine: return (play().press1Disabled == 1) + (play().press2Disabled == 1);
+        case Special::PosterBoradPlaceCount: return static_cast<int>(currentPlay().posterboradUsed.size());
+        case Special::CrabCount: return currentPlay().crabCount;
+        case Special::FrogCount: return currentPlay().frogCount;
+        case Special::Stage: return Globals::body.get();
+        case Special::Bogie: return Globals::bogie.get();
+        case Special::PressMachine: return (currentPlay().press1Disabled == 1) + (currentPlay().press2Disabled == 1);
         case Special::MapComplete: return map && map->checkComplete();
-        case Special::YomeCloseness: return engine::globals().get<int>("Closeness");
+        case Special::YomeCloseness: return Globals::closeness.get();
     }
     return stored;
 }
@@ -39,9 +38,9 @@ void announce(const AchievementDataSet& achievement) {
 }  // namespace
 
 AchievementSaveData UIAchievement::getSavedAchievementValue(const AchievementDataSet& achievement) {
-    AchievementSaveData record = play().getAchievement(achievement.id);
+    AchievementSaveData record = currentPlay().getAchievement(achievement.id);
     record.value = std::max(liveValue(achievement, record.value), 0);
-    if (play().achievements.contains(achievement.id)) play().setAchievement(achievement.id, record);
+    if (currentPlay().achievements.contains(achievement.id)) currentPlay().setAchievement(achievement.id, record);
     return record;
 }
 
@@ -56,7 +55,7 @@ int UIAchievement::mathValueRangeMin(const std::vector<AchievementRangesRewards>
 
 int UIAchievement::getHaveObtainedItemCount(const AchievementDataSet& achievement) {
     if (achievement.targetItemIDs.empty()) return -1;
-    const auto wasHeld = [](int itemID) { return std::ranges::count(play().haveObtainedItemIDs, itemID) > 0; };
+    const auto wasHeld = [](int itemID) { return isListed(currentPlay().haveObtainedItemIDs, itemID); };
     return static_cast<int>(std::ranges::count_if(achievement.targetItemIDs, wasHeld));
 }
 
@@ -83,8 +82,7 @@ void UIAchievement::onUpdateItemCount(int itemID) {
     const bool isCatch = item && item->category == ItemCategory::AquaticMachinery;
     for (const AchievementDataSet& achievement : achievementsData) {
         const Special type = achievement.specialType;
-        const bool isTarget =
-            type == Special::haveObtainedItemCount && std::ranges::count(achievement.targetItemIDs, itemID) > 0;
+        const bool isTarget = type == Special::haveObtainedItemCount && isListed(achievement.targetItemIDs, itemID);
         if (isTarget || (isCatch && (type == Special::CrabCount || type == Special::FrogCount)))
             onUpdateAchievement(achievement.id);
     }
@@ -104,12 +102,12 @@ void UIAchievement::updateFirstOf(Special type) {
 }
 
 void UIAchievement::setFirstToasted(const std::string& id) {
-    play().achievements[id].isFirstToasted = 1;
+    currentPlay().achievements[id].isFirstToasted = 1;
     GateKeeper::saveNow();
 }
 
 void UIAchievement::setCompleteToasted(const std::string& id, int rank) {
-    play().achievements[id].isCompleteToasted = rank;
+    currentPlay().achievements[id].isCompleteToasted = rank;
     GateKeeper::saveNow();
 }
 

@@ -18,11 +18,12 @@ void clickThrough(UIPanelNames panel) {
 
 }  // namespace
 
+ENGINE_COMPONENT(UIGameMenu);
+
 void UIGameMenu::describe(engine::Fields<UIGameMenu>& fields) {
     fields.inherit<UIPanelBase>();
     ENGINE_FIELDS(fields, backButton, achieveButton, memoryButton, optionButton, exitButton, closeButton);
 }
-ENGINE_COMPONENT(UIGameMenu);
 
 void UIGameMenu::onWake() {
     instance = this;

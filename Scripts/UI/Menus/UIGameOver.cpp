@@ -9,26 +9,24 @@
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Overlays/NaviButtonForUINavigation.h"
 #include "Scripts/UI/Overlays/SidePanelCover.h"
-#include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
 
-void UIGameOver::describe(engine::Fields<UIGameOver>& fields) { ENGINE_FIELDS(fields, endButton, info); }
 ENGINE_COMPONENT(UIGameOver);
+
+void UIGameOver::describe(engine::Fields<UIGameOver>& fields) { ENGINE_FIELDS(fields, endButton, info); }
 
 void UIGameOver::onEnable() { endButton->onClick.listen(this, &UIGameOver::onEndButton); }
 
 void UIGameOver::onDisable() { endButton->onClick.clear(); }
 
 void UIGameOver::setInfo(std::string_view placeID, std::string_view messageID) {
-    const TextDataSet* text = MessageTextBox::instance->textsData.getTexts(placeID, messageID);
-    info->texts = text ? MultiLanguageTextDataSet::from(*text) : MultiLanguageTextDataSet();
-    info->doUpdate(true);
+    info->show(scenarioTexts().getLabelTexts(placeID, messageID));
 }
 
 void UIGameOver::doOpen() {
     NaviButtonForUINavigation::setNavigationDeactive(NavigationLevel::menu);
-    CommonHelper::setEnableCanvasGroup(get<engine::CanvasGroup>(), true);
+    get<engine::CanvasGroup>()->setShown(true);
 }
 
 void UIGameOver::doExitGame() {

@@ -11,6 +11,7 @@
 #include "Scripts/SceneControllers/Player/PlayerNaviPoint.h"
 #include "Scripts/UI/Menus/UIAchievement.h"
 #include "Scripts/UI/Widgets/UndraggableScrollRect.h"
+#include "Scripts/Utils/Lists.h"
 
 namespace Kelvara::tolvane {
 
@@ -60,8 +61,7 @@ UIMapView::Markers UIMapView::collectMarkers(const engine::Box& root) {
 
 void UIMapView::open() {
     UpdateScaling(1);
-    const auto& hub = GameSystem::instance;
-    core->setActive(hub && BelongingDataSet::contains(hub->playData.Items, coreItemID));
+    core->setActive(GameSystem::instance && BelongingDataSet::contains(currentPlay().Items, coreItemID));
     openFrame();
 }
 
@@ -91,10 +91,7 @@ void UIMapView::usePlace(const Markers& markers, const std::string& id, int& cou
 }
 
 void UIMapView::unlockArea(const std::string& id) {
-    if (id.empty() || !GameSystem::instance) return;
-    std::vector<std::string>& unlocked = GameSystem::instance->playData.areaUnlocked;
-    if (std::ranges::count(unlocked, id) > 0) return;
-    unlocked.push_back(id);
+    if (id.empty() || !GameSystem::instance || !addOnce(currentPlay().areaUnlocked, id)) return;
     if (showMarkers(areaDic, {id}) > 0 && UIAchievement::instance) UIAchievement::instance->onUpdateMapPlace();
 }
 
@@ -108,13 +105,12 @@ void UIMapView::updatePoint(const std::string& sceneName, const PlayerNaviPoint&
     }
     isLampBlink = false;
     const std::string achievementID(engine::trim(point.setAchievementID));
-    if (!achievementID.empty() && GameSystem::instance)
-        GameSystem::instance->playData.setAchievementValue(achievementID, 1);
+    if (!achievementID.empty() && GameSystem::instance) currentPlay().setAchievementValue(achievementID, 1);
 }
 
 bool UIMapView::checkComplete() const {
-    return areaDic.size() == GameSystem::instance->playData.areaUnlocked.size() &&
-           std::ssize(fishingDic) == fishingUsedCount && std::ssize(bindouDic) == bindouUsedCount;
+    return areaDic.size() == currentPlay().areaUnlocked.size() && std::ssize(fishingDic) == fishingUsedCount &&
+           std::ssize(bindouDic) == bindouUsedCount;
 }
 
 void UIMapView::updateFloor(const std::string& floorName) {

@@ -12,7 +12,6 @@
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/SceneControllers/Main/MenuPanels.h"
 #include "Scripts/SceneControllers/Main/Title.h"
-#include "Scripts/Utils/CommonHelper.h"
 #include "Scripts/Utils/SoundLibrary.h"
 
 namespace Kelvara::tolvane {
@@ -29,6 +28,8 @@ void fadeIn(const engine::Ref<engine::CanvasGroup>& group, float seconds) {
 
 }  // namespace
 
+ENGINE_COMPONENT(UIOption);
+
 void UIOption::describe(engine::Fields<UIOption>& fields) {
     fields.inherit<UIPanelBase>();
     ENGINE_FIELDS(fields, closeButton, layoutSP, layoutWin, language, language_win, languages);
@@ -43,7 +44,6 @@ void UIOption::describe(engine::Fields<UIOption>& fields) {
                   fishingManualButton_win, controllerManualButton_win);
     ENGINE_FIELDS(fields, helpFadeinTime, manualCommon, manualFishing, manualController, manualCloseButton);
 }
-ENGINE_COMPONENT(UIOption);
 
 void UIOption::onWake() {
     instance = this;
@@ -62,9 +62,9 @@ engine::Task<> UIOption::startUp() {
 }
 
 void UIOption::init() {
-    CommonHelper::setEnableCanvasGroup(layoutSP, true);
-    CommonHelper::setEnableCanvasGroup(layoutWin, false);
-    CommonHelper::setEnableCanvasGroup(confirmDialog, false);
+    layoutSP->setShown(true);
+    layoutWin->setShown(false);
+    confirmDialog->setShown(false);
     vibrationToggle->object().setActive(false);
     controllerManualButton->object().setActive(false);
     for (const auto& child : object().children()) optionParts.emplace_back(child.get());
@@ -122,7 +122,10 @@ void UIOption::changeOptionOrHelp(bool isHelp) {
 }
 
 void UIOption::openManual(const engine::Ref<engine::Object>& manual) {
-    if (!isOpen) open();
+    if (!isOpen) {
+        open();
+        closeWithStage(&UIOption::close);
+    }
     SoundLibrary::doPlay(SoundLibrary::btn_click);
     changeOptionOrHelp(true);
     for (const auto& each : {manualCommon, manualFishing, manualController}) each->setActive(each == manual);

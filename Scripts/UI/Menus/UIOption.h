@@ -80,7 +80,7 @@ public:
     /// Does nothing when the panel is closed.
     void close();
 
-    /// These open the panel first, if need be.
+    /// These open the panel first, if need be, and then it closes with the stage.
     void openManual_Common() { openManual(manualCommon); }
     void openManual_Fishing() { openManual(manualFishing); }
     void openManual_Controller() { openManual(manualController); }

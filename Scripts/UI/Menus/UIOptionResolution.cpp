@@ -4,11 +4,11 @@
 
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/UI/Menus/UIOption.h"
-#include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
 namespace {
@@ -52,7 +52,7 @@ void UIOption::doChangeResolution() {
 
 engine::Task<> UIOption::waitingChangeResolution() {
     if (std::exchange(isWaitingForChangeResolution, true)) co_return;
-    CommonHelper::setEnableCanvasGroup(confirmDialog, true);
+    confirmDialog->setShown(true);
     const double end = engine::Time::now() + secondsToConfirm;
     while (engine::Time::now() < end) {
         confirmDialogCounter->setText(
@@ -65,13 +65,13 @@ engine::Task<> UIOption::waitingChangeResolution() {
 
 void UIOption::onChangeResolutionApply() {
     GateKeeper::saveScreenResolution(tempToResolution);
-    CommonHelper::setEnableCanvasGroup(confirmDialog, false);
+    confirmDialog->setShown(false);
     isWaitingForChangeResolution = false;
 }
 
 void UIOption::onChangeResolutionCancel() {
     switchTo(tempCurrentResolution);
-    CommonHelper::setEnableCanvasGroup(confirmDialog, false);
+    confirmDialog->setShown(false);
     const auto former = std::ranges::find_if(resolutionList, std::bind_front(isSameMode, tempCurrentResolution));
     if (former != resolutionList.end()) resolution_win->setValue(static_cast<int>(former - resolutionList.begin()));
     isWaitingForChangeResolution = false;

@@ -1,17 +1,18 @@
 #include "Scripts/UI/Menus/UISaveSlots.h"
 
-#include "Engine/Script/Variables.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Scripts/Base/Globals.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/Utils/SoundLibrary.h"
 
 namespace Kelvara::tolvane {
 
+ENGINE_COMPONENT(UISaveSlots);
+
 void UISaveSlots::describe(engine::Fields<UISaveSlots>& fields) {
     fields.inherit<UIPanelBase>();
     ENGINE_FIELDS(fields, closeButton, slotParts, textsData);
 }
-ENGINE_COMPONENT(UISaveSlots);
 
 void UISaveSlots::onWake() {
     instance = this;
@@ -32,6 +33,7 @@ void UISaveSlots::doOpen() {
     // A panel opened from the side would lie behind the picker, and could leave the game with it still waiting.
     coverWhileOpen();
     openFrame();
+    closeWithStage(&UISaveSlots::doClose);
 }
 
 void UISaveSlots::buildRows() {
@@ -52,7 +54,7 @@ void UISaveSlots::buildRows() {
 
 void UISaveSlots::doSaveToSlot() {
     if (lastSelectIndex < 0) return;
-    GateKeeper::saveToSaveSlot(GameSystem::instance->playData, lastSelectIndex, engine::globals().get<int>("Chapter"));
+    GateKeeper::saveToSaveSlot(currentPlay(), lastSelectIndex, Globals::chapter.get());
     SoundLibrary::doPlay(SoundLibrary::typewriter);
 }
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "Engine/Core/Strings.h"
-#include "Engine/Script/Variables.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
+#include "Scripts/Base/Globals.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/SceneControllers/Main/MenuPanels.h"
 #include "Scripts/UI/Base/UITextChangeByLanguage.h"
@@ -20,6 +20,8 @@ constexpr int lastBogieLevel = 4;
 
 }  // namespace
 
+ENGINE_COMPONENT(UIStatusPanel);
+
 void UIStatusPanel::describe(engine::Fields<UIStatusPanel>& fields) {
     fields.inherit<UIPanelBase>();
     ENGINE_FIELDS(fields, closeButton, statusTabButton, characterTabButton, statusPanel, characterPanel, textsData);
@@ -28,7 +30,6 @@ void UIStatusPanel::describe(engine::Fields<UIStatusPanel>& fields) {
                   stampValue);
     ENGINE_FIELDS(fields, characterBodMods, characterBogies, characterTanks);
 }
-ENGINE_COMPONENT(UIStatusPanel);
 
 void UIStatusPanel::onWake() {
     instance = this;
@@ -41,7 +42,7 @@ void UIStatusPanel::onWake() {
 
 void UIStatusPanel::open() {
     if (GameSystem::instance) {
-        showFigures(GameSystem::instance->playData);
+        showFigures(currentPlay());
         showParts();
     }
     openFrame();
@@ -53,7 +54,7 @@ void UIStatusPanel::showTab(bool isStatus) {
 }
 
 void UIStatusPanel::showFigures(const PlayDataSet& play) {
-    showText(*clueStats, chapterPlaceID, std::to_string(engine::globals().get<int>("Chapter")));
+    clueStats->show(textsData.getLabelTexts(chapterPlaceID, std::to_string(Globals::chapter.get())));
     showCondition(play.getCharacterStatus());
     tankSizeValue->setText(std::to_string(engine::roundToInt(play.gas.max)));
     egoLevelValue->setText(std::to_string(engine::saturate(std::floor(play.ego.max))));
@@ -68,22 +69,20 @@ void UIStatusPanel::showFigures(const PlayDataSet& play) {
 void UIStatusPanel::showCondition(int status) {
     constexpr std::array messageIDs{condition_Fine_MessageID, condition_WordLost_MessageID, condition_Stiff_MessageID};
     if (status >= 1 && status <= std::ssize(messageIDs))
-        showText(*conditionStats, conditionPlaceID, messageIDs[static_cast<std::size_t>(status - 1)]);
+        conditionStats->show(
+            textsData.getLabelTexts(conditionPlaceID, messageIDs[static_cast<std::size_t>(status - 1)]));
 }
 
 void UIStatusPanel::showParts() {
-    const int body = engine::globals().get<int>("Stage");
-    const int bogie = engine::globals().get<int>("Bogie");
+    const int body = Globals::body.get();
+    const int bogie = Globals::bogie.get();
     CommonHelper::showOnly(characterBodMods, body);
     CommonHelper::showOnly(characterBogies, bogie);
-    CommonHelper::showOnly(characterTanks, engine::globals().get<int>("ReserveTank"));
-    if (body >= 0 && body <= lastBodyLevel) showText(*bodmodStageValue, bodyModPlaceID, std::to_string(body));
-    if (bogie >= 0 && bogie <= lastBogieLevel) showText(*bogieTypeStats, bogieTypesPlaceID, std::to_string(bogie));
-}
-
-void UIStatusPanel::showText(UITextChangeByLanguage& label, std::string_view placeID, std::string_view textID) const {
-    const TextDataSet* text = textsData.getTexts(placeID, textID);
-    label.show(text ? MultiLanguageTextDataSet::from(*text) : MultiLanguageTextDataSet());
+    CommonHelper::showOnly(characterTanks, Globals::reserveTank.get());
+    if (body >= 0 && body <= lastBodyLevel)
+        bodmodStageValue->show(textsData.getLabelTexts(bodyModPlaceID, std::to_string(body)));
+    if (bogie >= 0 && bogie <= lastBogieLevel)
+        bogieTypeStats->show(textsData.getLabelTexts(bogieTypesPlaceID, std::to_string(bogie)));
 }
 
 }  // namespace Kelvara::tolvane

@@ -51,7 +51,6 @@ private:
     void showFigures(const PlayDataSet& play);
     void showCondition(int status);
     void showParts();
-    void showText(UITextChangeByLanguage& label, std::string_view placeID, std::string_view textID) const;
 };
 
 }  // namespace Kelvara::tolvane

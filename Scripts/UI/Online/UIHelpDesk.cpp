@@ -12,6 +12,7 @@ namespace Kelvara::tolvane {
 ENGINE_COMPONENT(UIHelpDesk);
 
 void UIHelpDesk::describe(engine::Fields<UIHelpDesk>& fields) {
+    fields.inherit<UIPanelBase>();
     ENGINE_FIELDS(fields, uploadPanel, uploadEmailInput, messageInput, sendButton);
     ENGINE_FIELDS(fields, downloadPanel, downloadEmailInput, pinInput, recieveButton);
     ENGINE_FIELDS(fields, downloadModeButton, backButton, closeButton, errorMessageDialog, messages);
@@ -73,9 +74,9 @@ engine::Task<> UIHelpDesk::recieve() {
 engine::Task<int> UIHelpDesk::waitFor(engine::Task<int> request) {
     const auto form = group();
     form->interactable = false;
-    const engine::Defer restore = [&] {
+    const engine::Defer restore([&] {
         if (form) form->interactable = true;
-    };
+    });
     co_return co_await request;
 }
 

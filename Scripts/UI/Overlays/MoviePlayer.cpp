@@ -11,11 +11,12 @@
 
 namespace Kelvara::tolvane {
 
+ENGINE_COMPONENT(MoviePlayer);
+
 void MoviePlayer::describe(engine::Fields<MoviePlayer>& fields) {
     ENGINE_FIELDS(fields, isSkipButtonEnabled, m_onFinish, noize_YAN_01_damStart, noize_YAN_01_damEnd,
                   noize_YAN_02_damStart, noize_YAN_02_damEnd, noize_YAN_DR_damStart, noize_YAN_DR_damEnd);
 }
-ENGINE_COMPONENT(MoviePlayer);
 
 engine::Ref<engine::Camera> MoviePlayer::getCamera() {
     const auto& cameras = engine::Camera::all();
@@ -70,7 +71,7 @@ engine::Task<> MoviePlayer::noizeDamLoopProc(engine::Ref<engine::VideoPlayer> vi
         co_await engine::nextFrame();
     }
     rumble.reset();
-    GameSystem::instance->playData.setEgoDiff(-cost);
+    currentPlay().setEgoDiff(-cost);
 }
 
 }  // namespace Kelvara::tolvane

@@ -21,9 +21,7 @@ void NaviButtonForUINavigation::onWake() {
     switchLayer(false);
 }
 
-void NaviButtonForUINavigation::switchLayer(bool isOn) {
-    CommonHelper::setEnableCanvasGroup(get<engine::CanvasGroup>(), isOn);
-}
+void NaviButtonForUINavigation::switchLayer(bool isOn) { get<engine::CanvasGroup>()->setShown(isOn); }
 
 void NaviButtonForUINavigation::setNavigationDeactive(int deactiveLevel) {
     if (!instance) return;

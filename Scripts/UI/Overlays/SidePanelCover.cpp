@@ -17,7 +17,7 @@ void SidePanelCover::onStart() {
 }
 
 void SidePanelCover::onDisable() {
-    CommonHelper::setEnableCanvasGroup(get<engine::CanvasGroup>(), false);
+    get<engine::CanvasGroup>()->setShown(false);
     openRequests.clear();
 }
 

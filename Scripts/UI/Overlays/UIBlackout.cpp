@@ -46,10 +46,9 @@ engine::Task<> UIBlackout::playSound(engine::Clip seClip, bool isWaitingSE) {
 }
 
 engine::Task<> UIBlackout::doWait(float waitDuration, float inDuration, engine::Clip seClip, bool isWaitingSE) {
-    const auto playTime = [] { return GameSystem::instance->playData.playTime; };
-    const auto end = engine::saturatingAdd<std::int64_t>(playTime(), engine::saturate(waitDuration * 1000));
+    const auto end = engine::saturatingAdd<std::int64_t>(currentPlay().playTime, engine::saturate(waitDuration * 1000));
     co_await playSound(seClip, isWaitingSE);
-    co_await engine::waitUntil([&] { return playTime() >= end; });
+    co_await engine::waitUntil([&] { return currentPlay().playTime >= end; });
     doIn(inDuration);
 }
 

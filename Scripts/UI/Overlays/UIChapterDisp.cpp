@@ -1,24 +1,25 @@
 #include "Scripts/UI/Overlays/UIChapterDisp.h"
 
 #include "Engine/Audio/AudioSource.h"
-#include "Engine/Script/Variables.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/LetterSpacing.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/TextAnimation.h"
+#include "Scripts/Base/Globals.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
 
+ENGINE_COMPONENT(UIChapterDisp);
+
 void UIChapterDisp::describe(engine::Fields<UIChapterDisp>& fields) {
     ENGINE_FIELDS(fields, titleText, chapterText, sound);
     ENGINE_OPERATIONS(fields, onAnimationComplete);
 }
-ENGINE_COMPONENT(UIChapterDisp);
 
 void UIChapterDisp::doDisp() {
-    if (instance) instance->show(engine::globals().get<int>("Chapter"));
+    if (instance) instance->show(Globals::chapter.get());
 }
 
 void UIChapterDisp::show(int chapter) {
@@ -28,15 +29,15 @@ void UIChapterDisp::show(int chapter) {
         if (spacing->object().name != "SubTitle") CommonHelper::setEnableLetterSpacingByLanguage(spacing);
 
     const std::string number = std::to_string(chapter);
-    titleText->setText(MessageTextBox::instance->textsData.getText("_Chapters", number));
+    titleText->setText(scenarioTexts().getText("_Chapters", number));
     chapterText->setText("chapter " + number);
     for (const auto& animation : object().getAllInChildren<engine::TextAnimation>()) animation->restart();
-    CommonHelper::setEnableCanvasGroup(get<engine::CanvasGroup>(), true);
+    get<engine::CanvasGroup>()->setShown(true);
 }
 
 void UIChapterDisp::onAnimationComplete() {
     navigationHold.reset();
-    CommonHelper::setEnableCanvasGroup(get<engine::CanvasGroup>(), false);
+    get<engine::CanvasGroup>()->setShown(false);
 }
 
 }  // namespace Kelvara::tolvane

@@ -19,7 +19,7 @@ void UIClock::onStart() {
 
 void UIClock::onFixedUpdate() {
     if (!GameSystem::instance) return;
-    const std::int64_t playTime = GameSystem::instance->playData.playTime;
+    const std::int64_t playTime = currentPlay().playTime;
     _rot = CommonHelper::mathClockRot(playTime, PlayerDataSet::clockRotationTime);
     hand->object().localAngles.z = _rot;
 

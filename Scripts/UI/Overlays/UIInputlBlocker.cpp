@@ -1,14 +1,13 @@
 #include "Scripts/UI/Overlays/UIInputlBlocker.h"
 
 #include "Engine/UI/CanvasGroup.h"
-#include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
 
 ENGINE_COMPONENT(UIInputlBlocker);
 
 void UIInputlBlocker::setBlocker(bool isBlock) {
-    if (instance) CommonHelper::setEnableCanvasGroup(instance->get<engine::CanvasGroup>(), isBlock);
+    if (instance) instance->get<engine::CanvasGroup>()->setShown(isBlock);
 }
 
 }  // namespace Kelvara::tolvane

@@ -9,8 +9,9 @@
 
 namespace Kelvara::tolvane {
 
-void UIStageName::describe(engine::Fields<UIStageName>& fields) { ENGINE_OPERATIONS(fields, onAnimationCOmplete); }
 ENGINE_COMPONENT(UIStageName);
+
+void UIStageName::describe(engine::Fields<UIStageName>& fields) { ENGINE_OPERATIONS(fields, onAnimationCOmplete); }
 
 void UIStageName::onWake() {
     instance = this;

@@ -4,7 +4,6 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/ScrollView.h"
 #include "Scripts/Input/InputController.h"
-#include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
 
@@ -14,7 +13,7 @@ void UITelescope::describe(engine::Fields<UITelescope>& fields) { ENGINE_FIELDS(
 
 void UITelescope::open(bool isReset) {
     init(isReset);
-    CommonHelper::setEnableCanvasGroup(get<engine::CanvasGroup>(), true);
+    get<engine::CanvasGroup>()->setShown(true);
     updateLoop().forget();
     isOpen = true;
 }
@@ -24,7 +23,7 @@ void UITelescope::close(bool isReset) {
     whileOpen.renew();
     if (isReset) doReset();
     backButton->onClick.clear();
-    CommonHelper::setEnableCanvasGroup(get<engine::CanvasGroup>(), false);
+    get<engine::CanvasGroup>()->setShown(false);
 }
 
 void UITelescope::init(bool isReset) {

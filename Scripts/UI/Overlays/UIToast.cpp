@@ -52,7 +52,7 @@ engine::Task<> UIToast::toastLoop() {
     while (!messageQueue.empty()) {
         const MessageIDSet next = messageQueue.front();
         messageQueue.pop();
-        co_await toasting(MessageTextBox::instance->textsData.getText(next.messagePlaceID, next.messageID));
+        co_await toasting(scenarioTexts().getText(next.messagePlaceID, next.messageID));
     }
     isToastLoop = false;
 }

@@ -1,7 +1,6 @@
 #include "Scripts/UI/Overlays/UIWaitCover.h"
 
 #include "Engine/UI/CanvasGroup.h"
-#include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
 
@@ -9,7 +8,7 @@ ENGINE_COMPONENT(UIWaitCover);
 
 void UIWaitCover::setOpen(bool isNowOpen) {
     isOpen = isNowOpen;
-    CommonHelper::setEnableCanvasGroup(get<engine::CanvasGroup>(), isOpen);
+    get<engine::CanvasGroup>()->setShown(isOpen);
 }
 
 }  // namespace Kelvara::tolvane

@@ -1,11 +1,11 @@
 #include "Scripts/UI/Overlays/UIYomeCloseness.h"
 
 #include "Engine/Core/Time.h"
-#include "Engine/Script/Variables.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Scripts/Base/Globals.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/SceneControllers/Parrts/YomeFeedItemSelectorManager.h"
 
@@ -60,8 +60,8 @@ void UIYomeCloseness::updateUI() {
 int UIYomeCloseness::thresholdOf(int level) const { return levelScoreTable[std::clamp(level, 0, topLevel())]; }
 
 float UIYomeCloseness::feedScoreProgressInClosenessLevel(int& closeness, int& feedScore) const {
-    closeness = engine::globals().get<int>("Closeness");
-    feedScore = engine::globals().get<int>("feedScore");
+    closeness = Globals::closeness.get();
+    feedScore = Globals::feedScore.get();
     const auto low = static_cast<float>(thresholdOf(closeness));
     const auto high = static_cast<float>(thresholdOf(engine::saturatingAdd(closeness, 1)));
     if (feedScore == 0 || high == low) return 0;

@@ -14,10 +14,6 @@ constexpr float percent = 100;
 constexpr float buffOpenTime = 0.29F;
 constexpr float buffCloseTime = 0.3F;
 
-void setHeight(const engine::Widget& widget, float height) {
-    widget.box().setSizeDelta({widget.box().sizeDelta().x, height});
-}
-
 /// Makes a glow as tall as the part of its gauge that can be filled.
 void fitGlow(const engine::Ref<engine::Shape>& glow, float height) {
     if (glow) glow->box().setSizeDelta({0, height});
@@ -74,7 +70,7 @@ void EgoGasGauge::setGasMax(float value) {
 }
 
 void EgoGasGauge::updateEgoGauge() {
-    setHeight(*egoGauge, gaugeMax / PlayerDataSet::egoMax * _ego);
+    egoGauge->box().setHeight(gaugeMax / PlayerDataSet::egoMax * _ego);
     const float share = _ego / PlayerDataSet::egoMaxInit;
     egoGauge->color = egoBarColors.at(share);
     isEgoAlert = share < PlayerDataSet::egoAlertPercent / percent;
@@ -82,22 +78,22 @@ void EgoGasGauge::updateEgoGauge() {
 
 void EgoGasGauge::updateEgoCover() {
     const float usable = gaugeMax / PlayerDataSet::egoMax * _egoMax;
-    setHeight(*egoCover, gaugeMax - usable);
+    egoCover->box().setHeight(gaugeMax - usable);
     fitGlow(egoAlert, usable);
     fitGlow(egoChargingGlow, usable);
 }
 
 void EgoGasGauge::updateGasGauge() {
-    setHeight(*gasGauge, gaugeMax / PlayerDataSet::gasMax * _gas);
+    gasGauge->box().setHeight(gaugeMax / PlayerDataSet::gasMax * _gas);
     if (!GameSystem::instance) return;
-    const float share = _gas / GameSystem::instance->playData.gas.max;
+    const float share = _gas / currentPlay().gas.max;
     gasGauge->color = gasBarColors.at(share);
     isGasAlert = share < PlayerDataSet::gasAlertPercent / percent;
 }
 
 void EgoGasGauge::updateGasCover() {
     const float usable = gaugeMax / PlayerDataSet::gasMax * _gasMax;
-    setHeight(*gasCover, gaugeMax - usable);
+    gasCover->box().setHeight(gaugeMax - usable);
     fitGlow(gasAlert, usable);
     fitGlow(gasChargingGlow, usable);
 }

@@ -5,7 +5,7 @@ namespace Kelvara::tolvane {
 namespace {
 
 /// From then on the play's gauges hold what it will resume with, and must be left alone.
-bool hasPlayEnded() { return GameSystem::instance->playData.isDead; }
+bool hasPlayEnded() { return currentPlay().isDead; }
 
 }  // namespace
 
@@ -60,7 +60,7 @@ engine::Task<> EgoGasGauge::flow(ChargeType type, float amount, float time, engi
 }
 
 FloatParamSet& EgoGasGauge::paramOf(ChargeType type) {
-    PlayDataSet& play = GameSystem::instance->playData;
+    PlayDataSet& play = currentPlay();
     return type == ChargeType::ego ? play.ego : play.gas;
 }
 

@@ -61,9 +61,9 @@ void ScrollSnapSelector::scrollerMove() {
     if (notches < 0) doNextUp();
 }
 
-void ScrollSnapSelector::startAtTop(std::size_t rowCount) {
+void ScrollSnapSelector::startAtRow(std::size_t row, std::size_t rowCount) {
     verticalPages = static_cast<int>(rowCount);
-    vIndex = verticalPages - 1;
+    vIndex = verticalPages - 1 - static_cast<int>(row);
     initPosition();
 }
 

@@ -35,8 +35,8 @@ public:
     void initPosition();
     engine::Task<> ScrollRectUpdateNormalizedPosition(engine::Vec2 pos);
 
-    /// For a list with one row to a page: shows the first of so many rows.
-    void startAtTop(std::size_t rowCount);
+    /// For a list with one row to a page: shows one of so many rows, counted from the top.
+    void startAtRow(std::size_t row, std::size_t rowCount);
     std::size_t rowFromTop() const { return static_cast<std::size_t>(verticalPages - 1 - vIndex); }
 
     void doOnChangeIndexEventInvoke() { m_onChangeIndexEvent.raise(); }

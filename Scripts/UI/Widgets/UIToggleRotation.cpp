@@ -4,10 +4,11 @@
 
 namespace Kelvara::tolvane {
 
+ENGINE_COMPONENT(UIToggleRotation);
+
 void UIToggleRotation::describe(engine::Fields<UIToggleRotation>& fields) {
     ENGINE_FIELDS(fields, target, isRotateByOn, rotationEuler);
 }
-ENGINE_COMPONENT(UIToggleRotation);
 
 void UIToggleRotation::init() {
     const auto toggle = get<engine::Toggle>();

@@ -6,10 +6,11 @@
 
 namespace Kelvara::tolvane {
 
+ENGINE_COMPONENT(UIVisible);
+
 void UIVisible::describe(engine::Fields<UIVisible>& fields) {
     ENGINE_FIELDS(fields, UICamera, m_onVisible, m_onInvisible);
 }
-ENGINE_COMPONENT(UIVisible);
 
 void UIVisible::onUpdate() {
     const auto camera = UICamera ? UICamera : engine::Camera::forInterface();
