@@ -9,6 +9,7 @@
 #include "Engine/UI/Image.h"
 #include "Scripts/Base/Globals.h"
 #include "Scripts/Input/InputController.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Fishing/FishPull.h"
 #include "Scripts/UI/Fishing/FishingDraggableLever.h"
 #include "Scripts/UI/Fishing/UIFishing.h"
