@@ -2,8 +2,8 @@
 
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Input/InputController.h"
-#include "Scripts/Utils/CommonHelper.h"
 #include "Scripts/Input/Rumbles.h"
+#include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
 

@@ -1,9 +1,9 @@
 #include "Scripts/UI/Base/Guards.h"
 
 #include "Scripts/Input/InputController.h"
+#include "Scripts/Input/Rumbles.h"
 #include "Scripts/UI/Overlays/NaviButtonForUINavigation.h"
 #include "Scripts/UI/Overlays/SidePanelCover.h"
-#include "Scripts/Input/Rumbles.h"
 
 // A guard can outlast its scene by part of a frame, so it gives back only to the one it took from.
 namespace Kelvara::tolvane {

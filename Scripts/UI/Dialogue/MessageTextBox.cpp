@@ -93,7 +93,8 @@ void MessageTextBox::updateBoxAlign(MessageTextBoxAlign align) {
     for (const auto& buttonSet : {yesNoButtonSet, numSelButtonSet}) {
         const auto box = buttonSet->get<engine::Box>();
         const float fromMiddle = std::abs(box->anchoredPosition().y);
-        box->setAnchoredPosition({box->anchoredPosition().x, align == MessageTextBoxAlign::top ? fromMiddle : -fromMiddle});
+        box->setAnchoredPosition(
+            {box->anchoredPosition().x, align == MessageTextBoxAlign::top ? fromMiddle : -fromMiddle});
     }
 }
 

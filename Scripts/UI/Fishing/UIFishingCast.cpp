@@ -10,12 +10,12 @@
 #include "Engine/UI/Image.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Input/InputController.h"
+#include "Scripts/Input/Rumbles.h"
 #include "Scripts/Items/ItemDataSet.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Fishing/FishingDraggableLever.h"
 #include "Scripts/UI/Fishing/UIFishing.h"
 #include "Scripts/UI/Menus/UIOption.h"
-#include "Scripts/Input/Rumbles.h"
 #include "Scripts/Utils/PlayingSound.h"
 
 namespace Kelvara::tolvane {

@@ -7,14 +7,14 @@
 #include "Engine/Script/Script.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Input/InputController.h"
+#include "Scripts/Input/Rumbles.h"
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Fishing/FishingDraggableLever.h"
+#include "Scripts/UI/Fishing/FishingItemIDs.h"
 #include "Scripts/UI/Fishing/UIFishing.h"
 #include "Scripts/UI/Items/UIItemInfo.h"
-#include "Scripts/Input/Rumbles.h"
-#include "Scripts/UI/Fishing/FishingItemIDs.h"
 
 namespace Kelvara::tolvane {
 

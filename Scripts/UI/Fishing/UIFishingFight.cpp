@@ -9,12 +9,12 @@
 #include "Engine/UI/Image.h"
 #include "Scripts/Base/Globals.h"
 #include "Scripts/Input/InputController.h"
+#include "Scripts/Input/Rumbles.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Fishing/FishPull.h"
 #include "Scripts/UI/Fishing/FishingDraggableLever.h"
-#include "Scripts/UI/Fishing/UIFishing.h"
-#include "Scripts/Input/Rumbles.h"
 #include "Scripts/UI/Fishing/FishingItemIDs.h"
+#include "Scripts/UI/Fishing/UIFishing.h"
 
 namespace Kelvara::tolvane {
 
