@@ -59,7 +59,14 @@ public:
 private:
     void enter() override {
         UIInputlBlocker::setBlocker(isBlock.value());
+        if (UIInputlBlocker::isBlocking()) liftWhenScriptEnds().forget();
         finish();
+    }
+
+    /// The blocker outlasts the stage, and a cart on its way out can take the script away before that lifts it.
+    engine::Task<> liftWhenScriptEnds() {
+        const engine::Defer lift = [] { UIInputlBlocker::setBlocker(false); };
+        co_await engine::waitUntil([] { return !UIInputlBlocker::isBlocking(); });
     }
 
     BoolVar isBlock = false;

@@ -47,6 +47,17 @@ TEST_P(PlayByEveryHand, OdileReadsTheLetterAgainForTheSecondEnding) {
     steps::watchEndingAndCredits(game);
 }
 
+TEST_F(Play, DrivingAwayAsTheDawnBeginsGivesTheControlsBack) {
+    game.continueIn("far_bank", 0, {.variables = {{"far_bank|delivered", 1}}});
+    game.tap("navi_arrow_west");
+    game.tap("Odile");
+    steps::answer(game, true);
+    steps::readOn(game);
+    ASSERT_TRUE(game.isShown("InputBlocker"));
+    game.waitForStage("far_dock");
+    EXPECT_TRUE(game.canPress("RightPanel/Menu"));
+}
+
 TEST_F(Play, TheLetterNeedsItsWholeAddress) {
     game.continueIn("far_bank", 0, {.items = {{"scrap_number", 1}, {"scrap_street", 1}}});
     game.drive("east");

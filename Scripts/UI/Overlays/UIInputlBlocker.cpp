@@ -10,4 +10,6 @@ void UIInputlBlocker::setBlocker(bool isBlock) {
     if (instance) instance->get<engine::CanvasGroup>()->setShown(isBlock);
 }
 
+bool UIInputlBlocker::isBlocking() { return instance && instance->get<engine::CanvasGroup>()->alpha() > 0; }
+
 }  // namespace Kelvara::tolvane

@@ -11,6 +11,7 @@ public:
 
     /// Does nothing without an instance.
     static void setBlocker(bool isBlock);
+    static bool isBlocking();
 
 private:
     void onWake() override { instance = this; }
