@@ -103,11 +103,11 @@ TEST_F(Angling, ACastFailsInFourWays) {
     castWith("bait_screw");  // The bite is missed.
     EXPECT_THAT(hearOutCast(game), HasSubstr("It got away"));
     EXPECT_TRUE(screen().isHitFaild);
-    EXPECT_FALSE(game.hears("tension_loop"));
+    EXPECT_FALSE(game.hears("tension_loop") || game.find("Lever/Bite")->isActive());
 
     castWith("bait_screw");  // A tap strikes; then the lever is held up, and the line goes.
     ASSERT_TRUE(awaitBite(game));
-    EXPECT_TRUE(game.hears("tension_loop"));
+    EXPECT_TRUE(game.hears("tension_loop") && game.isShown("Lever/Bite"));
     game.tap("Winch/Lever");
     game.hold(GamepadButton::LeftTrigger);
     EXPECT_THAT(hearOutCast(game), HasSubstr("It got away"));

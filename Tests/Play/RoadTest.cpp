@@ -21,14 +21,17 @@ TEST_P(PlayByEveryHand, ANewGameLeavesTheDepotRunsDryAndIsContinued) {
     game.start();
     steps::startNewGame(game);
     EXPECT_FALSE(game.isShown("navi_arrow_east"));
+    EXPECT_TRUE(game.isShown("KettlePointer") && !game.isShown("PostmasterPointer"));
     EXPECT_THAT(talkTo(game, "Postmaster"), HasSubstr("kettle"));
-    game.tap("Kettle");
+    game.tapAt(game.positionOf("KettlePointer"));
     steps::watchChapterCard(game);
     EXPECT_EQ(game.play().ego.value, 100);
 
+    EXPECT_TRUE(game.isShown("PostmasterPointer") && !game.isShown("KettlePointer"));
     EXPECT_THAT(talkTo(game, "Postmaster"), HasSubstr("The rain took the address"));
     game.tap("ItemInfo/Close");
     EXPECT_THAT(steps::readOn(game), HasSubstr("clock tower"));
+    EXPECT_FALSE(game.isShown("PostmasterPointer"));
     game.tap("Cot");
     steps::answer(game, false);
     game.drive("east");
@@ -63,7 +66,7 @@ TEST_P(PlayByEveryHand, TheLockIsCrossedByRampTurntableAndLift) {
     EXPECT_TRUE(game.isShown("DeliveredCrate"));
     EXPECT_FALSE(game.isShown("navi_arrow_up") || game.isShown("navi_arrow_east"));
 
-    EXPECT_THAT(talkTo(game, "LockKeeper"), HasSubstr("reserve tank"));
+    EXPECT_THAT(talkTo(game, "LockKeeper"), testing::AllOf(HasSubstr("reserve tank"), HasSubstr("my crank")));
     EXPECT_EQ(game.play().stamp, 150);
     EXPECT_EQ(game.play().gas.max, 13);
     steps::useItemAt(game, "Winch");

@@ -41,7 +41,9 @@ TEST_P(PlayByEveryHand, ATrapIsSetLeftOverARelaunchAndHauled) {
 TEST_F(Play, ATrapHauledTooSoonOrOfNoKnownKindComesBackEmpty) {
     game.continueIn("pier_deep", 0, {.items = {{"trap_s", 1}}});
     setTrap(game);
+    EXPECT_TRUE(game.isShown("Trap/SetTrap"));
     haulTrap(game);
+    EXPECT_FALSE(game.isShown("Trap/SetTrap"));
     EXPECT_TRUE(game.play().bindous.empty());
 
     for (const auto [size, bait] : {std::pair(9, 0), {-1, 0}, {0, 3}}) {

@@ -46,10 +46,15 @@ def ripples(width):
 
 
 def trap_stake():
-    """A striped stake with a rope that leads under water, and a basket hung out to dry."""
+    """A striped stake with a ring to tie a trap to."""
     stripes = "".join(rect(-9, y, 18, 20, RED) for y in (-150, -110, -70))
-    return (ripples(74) + rect(-9, -170, 18, 172, PAPER, 4) + stripes + line("M0-128Q60-110 54 2", BRASS, 4)
-            + ellipse(54, 2, 14, 9, RED) + item("trap_s", -40, -84, scale=0.5, turn=-70))
+    return (ripples(74) + rect(-9, -170, 18, 172, PAPER, 4) + stripes
+            + circle(15, -124, 8, "none", stroke=BRASS, stroke_width=4))
+
+
+def set_trap():
+    """A trap in the water, on a rope from the stake's ring."""
+    return place(78, 0, ripples(62)) + line("M18-120Q80-110 78-50", BRASS, 4) + item("trap_s", 78, -24, scale=0.75, turn=8)
 
 
 sprite("tension_scale", 80, 920, tension_scale())
@@ -63,3 +68,6 @@ sprite("shoal", 260, 100, ripples(120), place(-26, 12, circle(-11, -16, 10, MOSS
        path("M-26-4q26-24 52 0z", MOSS), circle(-11, -17, 5, LAMP), circle(11, -17, 5, LAMP)),
        winding_key(30, 6, 0.6, 20))
 sprite("trap_stake", 180, 200, trap_stake(), pivot=(0.5, 0.12))
+sprite("set_trap", 300, 200, set_trap(), pivot=(0.5, 0.12))
+sprite("bite", 300, 300, glow(0, 0, 150), lifted(circle(0, 0, 78, RED, stroke=PAPER, stroke_width=8)),
+       line("M0-44v50", PAPER, 20), circle(0, 42, 12, PAPER))

@@ -81,5 +81,7 @@ sprite("cot", 300, 140, bed(0, 0), pivot=FOOT)
 sprite("typewriter", 130, 106, typewriter(), pivot=FOOT)
 sprite("tray", 120, 96, tray(), pivot=FOOT)
 sprite("handbook", 96, 100, handbook(), pivot=FOOT)
+sprite("pointer", 180, 180, glow(0, 0, 90), lifted(
+    path("M-17 44h34V2h25L0-46-42 2h25z", LAMP, stroke=INK, stroke_width=5, stroke_linejoin="round")))
 for frame in range(3):
     sprite(f"steam_{frame}", 140, 170, steam(0, -10 - frame * 12, 34 + frame * 7, 0.3), pivot=FOOT)

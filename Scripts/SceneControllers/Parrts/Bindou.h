@@ -11,9 +11,11 @@ public:
     static void describe(engine::Fields<Bindou>& fields);
 
     BondouDataSet bindouData;
+    engine::Ref<engine::Object> trapInWater;  ///< Optional; shown while a trap is set here.
 
 private:
     void onEnable() override;
+    void onUpdate() override;
     void onDisable() override;
 
     void onTap();

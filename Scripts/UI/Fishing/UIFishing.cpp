@@ -27,7 +27,7 @@ void UIFishing::describe(engine::Fields<UIFishing>& fields) {
     ENGINE_FIELDS(fields, isWinchLeverInverse, isTentionArrowInverse, specialFishies, struggles, hitWaitMax,
                   forceEscateWaitTime, winchSpeedMax, stageToWinchSpeedAmp, firstHelpDispedKey);
     ENGINE_FIELDS(fields, fishingPanel, leverDraggable, lever, lifeBar, lifeBarDefaultHeight, lifeBarColors,
-                  tentionArrow, arrowPosYMinMax);
+                  tentionArrow, biteSign, arrowPosYMinMax);
     ENGINE_FIELDS(fields, startSE, tensionLoopSE, hitSE, completeSE, escapeSE, frogBigSE, frogMiddleSE, frogSmallSE,
                   frogInaneSE, frogWangshuiSE, loopSEPrefab);
 }

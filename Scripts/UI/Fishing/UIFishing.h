@@ -83,6 +83,7 @@ public:
     float lifeBarDefaultHeight = 920;
     engine::Gradient lifeBarColors;
     engine::Ref<engine::Object> tentionArrow;
+    engine::Ref<engine::Object> biteSign;  ///< Shown while the needle shakes.
     MinMaxValue arrowPosYMinMax{426, -426};
     engine::Clip startSE, tensionLoopSE, hitSE, completeSE, escapeSE;
     engine::Clip frogBigSE, frogMiddleSE, frogSmallSE, frogInaneSE, frogWangshuiSE;

@@ -77,6 +77,7 @@ void UIFishing::uiReset() {
     _fishLife = _fishPull = 0;
     _wireTention = tensionUnder(0);
     resetTentionArrow();
+    biteSign->setActive(false);
     lifeBar->setOffsetMin({lifeBar->offsetMin().x, 0});
     lifeBar->setOffsetMax({lifeBar->offsetMax().x, 0});
     lifeBarImage->color = lifeBarColors.at(1);
@@ -173,6 +174,7 @@ float UIFishing::mathHitWaitTime(const FishingStrugglePullDataSet& pattern) cons
 
 engine::Task<> UIFishing::willHitAnimTentionArrow() {
     if (std::exchange(isWillHitAnimTentionArrow, true)) co_return;
+    biteSign->setActive(true);
     engine::Tween shake;
     while (isFishing && isWireMode && isHitWaitMode) {
         if (!shake.isActive()) {
@@ -183,6 +185,7 @@ engine::Task<> UIFishing::willHitAnimTentionArrow() {
         }
         co_await engine::nextFrame();
     }
+    biteSign->setActive(false);
     isWillHitAnimTentionArrow = false;
 }
 
