@@ -41,7 +41,7 @@ std::string runAes256(Direction direction, std::string_view key, std::string_vie
     require(EVP_CipherUpdate(context.get(), output(result), &body, input(bytes), lengthOf(bytes)) == 1 &&
                 EVP_CipherFinal_ex(context.get(), output(result) + body, &tail) == 1,
             "the key is wrong or the data is damaged");
-    result.resize(static_cast<std::size_t>(body + tail));
+    result.resize(static_cast<std::size_t>(body) + tail);
     return result;
 }
 

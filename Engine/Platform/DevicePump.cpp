@@ -76,7 +76,9 @@ void translateButton(const SDL_MouseButtonEvent& event, Devices& devices) {
 }
 
 void translateFinger(const SDL_TouchFingerEvent& event, TouchPhase phase, Devices& devices) {
-    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // A touchpad is a mouse.
+    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(event.touchId);
+    const bool isTouchpad = type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+    if (isTouchpad) return;  // It moves the mouse.
     const Vec2 position = positionAt(SDL_GetWindowFromID(event.windowID), event.x, event.y);
     devices.push(TouchEvent{static_cast<int>(event.fingerId), phase, position});
 }

@@ -28,7 +28,8 @@ const Kind* Preferences::find(std::string_view key) const {
 
 std::string Preferences::getString(std::string_view key, std::string fallback) const {
     const auto* text = find<std::string>(key);
-    return text ? *text : std::move(fallback);
+    if (text) return *text;
+    return fallback;
 }
 
 int Preferences::getInt(std::string_view key, int fallback) const {

@@ -38,7 +38,7 @@ void sendRows(SDL_Texture* copy, int width, int firstRow, int endRow, auto fill)
 
 void sendCoverage(SDL_Texture* copy, const Texture& texture, int firstRow, int endRow) {
     sendRows(copy, texture.width, firstRow, endRow, [&](std::span<Pixel> strip, int row) {
-        const auto alphas = texture.bytes().subspan(static_cast<std::size_t>(row * texture.width), strip.size());
+        const auto alphas = texture.bytes().subspan(static_cast<std::size_t>(row) * texture.width, strip.size());
         std::ranges::transform(alphas, strip.begin(),
                                [](std::uint8_t alpha) { return Pixel{alpha, alpha, alpha, alpha}; });
     });

@@ -27,7 +27,7 @@ void BGMManager::doPlay(const std::string& clipName, float fadeinTime, float fad
 }
 
 engine::Ref<engine::AudioSource> BGMManager::stopPlay(float fadeoutTime) {
-    const auto player = std::exchange(_currentPlayer, {});
+    auto player = std::exchange(_currentPlayer, {});
     if (!player) return {};
     engine::Tween::killAllOn(player);
     if (fadeoutTime <= 0) {

@@ -32,13 +32,18 @@ def unseal(sealed):
         ["openssl", "enc", "-d", "-aes-256-cbc", "-a", "-A", "-K", key, "-iv", vector], input=sealed[40:].encode()))
 
 
-def ledger_in(folder):
-    """The variables of Tests/Content/Stages/endless_saving.yaml as stored. A save that is not whole raises."""
+def play_in(folder):
+    """The current play as stored; empty before the first save. A save that is not whole raises."""
     with closing(sqlite3.connect(folder / "preferences.db")) as store:
         is_laid_out = store.execute("SELECT * FROM sqlite_master").fetchone()
         values = dict(store.execute("SELECT key, value FROM preferences")) if is_laid_out else {}
     sealed = values.get(CONFIGURATION["playDataLocalKey"])
-    variables = unseal(sealed)["currentPlayData"]["playMakerIntVariables"] if sealed else {}
+    return unseal(sealed)["currentPlayData"] if sealed else {}
+
+
+def ledger_in(folder):
+    """The variables of Tests/Content/Stages/endless_saving.yaml."""
+    variables = play_in(folder).get("playMakerIntVariables", {})
     return {name: variables.get("ledger|" + name, 0) for name in ("found", "count")}
 
 
@@ -47,16 +52,17 @@ class SavingTest(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.data = self.folder / "data"
         self.data.mkdir()
-        self.install()
-
-    def install(self):
-        """The program and its content, but starting in the game scene, and in a stage that does nothing but save."""
         shutil.copy(PROGRAM, self.folder / "tolvane")
-        content = shutil.copytree(PROGRAM.parent / "TestContent", self.folder / "Content")
-        index = json.loads((content / "index.json").read_text())
+        shutil.copytree(PROGRAM.parent / "TestContent", self.folder / "Content")
+        self.begin_in("endless_saving")
+
+    def begin_in(self, stage):
+        """Makes the program start in the game scene, and in that stage."""
+        file = self.folder / "Content/index.json"
+        index = json.loads(file.read_text())
         index["project"]["scenes"] = ["System"]
-        index["scene"]["home_desk"] = index["scene"]["endless_saving"]
-        (content / "index.json").write_text(json.dumps(index))
+        index["scene"]["home_desk"] = index["scene"][stage]
+        file.write_text(json.dumps(index))
 
     def start(self, *wrapper):
         environment = {**os.environ, "SDL_VIDEODRIVER": "offscreen", "ALSOFT_DRIVERS": "null"}
@@ -106,6 +112,16 @@ class SavingTest(unittest.TestCase):
             amid_saves += (count - seen["found"]) % SAVES_TO_A_FRAME != 0
         self.kill(self.start_saving(count)[0])
         print(f"{KILLS} kills, at least {amid_saves} of them amid a run of saves; {count} saves in all")
+
+    def test_a_signal_saves_the_play(self):
+        self.begin_in("saving_once")
+        game, _ = self.start_saving(0)
+        before = play_in(self.copy_of_data())["playTime"]
+        time.sleep(2)
+        self.assertEqual(play_in(self.copy_of_data())["playTime"], before, "Something else saves.")
+        game.terminate()
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+        self.assertGreater(play_in(self.copy_of_data())["playTime"], before)
 
     def test_a_full_disk_keeps_the_old_save_and_is_logged(self):
         game, seen = self.start_saving(0)

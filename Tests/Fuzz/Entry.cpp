@@ -8,7 +8,7 @@
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Scene/Application.h"
 #include "Tests/Fuzz/Targets.h"
-#include "Tests/Support/TemporaryFolder.h"
+#include "Tools/Support/TemporaryFolder.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** words) {
     }
     target = targets.at((*words)[1]);
     engine::redirectLog([](engine::LogLevel, std::string_view) {});
-    static const engine::TemporaryFolder folder;
+    static const tools::TemporaryFolder folder;
     // Never ended: libFuzzer leaves through `exit`, which takes the engine's statics away first.
     [[maybe_unused]] static const auto* const volatile application = new engine::Application;
     engine::provide<engine::Preferences>(folder.path);

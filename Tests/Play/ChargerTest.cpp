@@ -1,4 +1,3 @@
-#include "Engine/Script/Variables.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Tests/Support/Play.h"
 
@@ -11,7 +10,7 @@ TEST_F(Play, AFullChargeHoldsTheControlsAndLeavesALaterChapterAlone) {
     game.waitUntilShown("Wheel");
     game.wait(1);
     EXPECT_EQ(game.play().gas.value, 10);
-    EXPECT_EQ(engine::globals().get<int>("Chapter"), 3);
+    EXPECT_EQ(game.global("Chapter"), 3);
     EXPECT_TRUE(game.canPress("Menu"));
 }
 
@@ -22,7 +21,7 @@ TEST_F(Play, LeavingMidChargeGivesTheControlsBack) {
     game.wait(6);
     EXPECT_TRUE(game.canPress("Menu"));
     EXPECT_LT(game.play().gas.value, 10);
-    EXPECT_EQ(engine::globals().get<int>("Chapter"), 0);
+    EXPECT_EQ(game.global("Chapter"), 0);
 }
 
 TEST_F(Play, AToggleThatAddsItsAngleRefusesTapsWhileItTurns) {

@@ -34,7 +34,7 @@ TEST_P(PlayByEveryHand, TheDyeWorksGivesUpTheStreet) {
     driveToTheColourRoom(game);
     reviveTheInk(game);
 
-    EXPECT_EQ(engine::globals().get<int>("Chapter"), 4);
+    EXPECT_EQ(game.global("Chapter"), 4);
     for (const char* held : {"recipe", "scrap_street"}) EXPECT_EQ(game.countOf(held), 1) << held;
     for (const char* spent : {"indigo", "alum", "rainwater", "developer"}) EXPECT_EQ(game.countOf(spent), 0) << spent;
     EXPECT_TRUE(game.canPress("navi_arrow_west"));
@@ -46,8 +46,9 @@ TEST_F(Play, TheDyerAlwaysNamesTheNextStep) {
         const char* advice;
     };
     game.continueIn("dye_yard", 0, {.variables = {{"dye_yard|met", 1}, {"dye|press1", 0}}});
-    for (const Case& c : {Case{3, 1, 1, "still hear a press"}, Case{3, 0, 0, "indigo, alum and rainwater"},
-                          Case{4, 0, 0, "bridge lever on"}, Case{5, 0, 1, "just over the bridge"}, Case{11, 0, 1, "Delivered"}}) {
+    for (const Case& c :
+         {Case{3, 1, 1, "still hear a press"}, Case{3, 0, 0, "indigo, alum and rainwater"},
+          Case{4, 0, 0, "bridge lever on"}, Case{5, 0, 1, "just over the bridge"}, Case{11, 0, 1, "Delivered"}}) {
         engine::globals().set("Chapter", c.chapter);
         game.play().saveScriptVal("dye|press2", c.press2);
         game.play().saveScriptVal("dye|bridge", c.bridge);

@@ -24,7 +24,7 @@ TEST_P(PlayByEveryHand, TheMainspringBuysTheCrossingBothWays) {
     crossByFerry(game);
     EXPECT_TRUE(game.heard("ship_horn"));
     watchChapterCard(game);
-    EXPECT_EQ(engine::globals().get<int>("Chapter"), 5);
+    EXPECT_EQ(game.global("Chapter"), 5);
     receiveFrom(game, "Child");
     EXPECT_EQ(game.countOf("scrap_name"), 1);
     for (const char* arrow : {"east", "east", "west", "west"}) game.drive(arrow);

@@ -1,4 +1,3 @@
-#include "Engine/Script/Variables.h"
 #include "Scripts/Base/PlayDataSet.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Trade.h"
@@ -17,7 +16,7 @@ TEST_P(PlayByEveryHand, ThePumpFillsTheTankForStampsOrFromTheYome) {
     const float before = game.play().gas.value;
     steps::refuel(game, steps::Gas::fromTheYome);
     EXPECT_NEAR(game.play().gas.value, before + 7, 0.01);
-    EXPECT_EQ(engine::globals().get<int>("YomeTank"), 0);
+    EXPECT_EQ(game.global("YomeTank"), 0);
     EXPECT_EQ(game.play().stamp, 100);
 
     steps::refuel(game);
@@ -30,7 +29,7 @@ TEST_F(Play, TheYomesTankDropsByTheWholeUnitsThatFitted) {
     driveToThePump(game, {.globals = {{"Closeness", 1}, {"YomeTank", 7}}, .gas = 5.5F});
     steps::refuel(game, steps::Gas::fromTheYome);
     EXPECT_NEAR(game.play().gas.value, 10, 0.01);
-    EXPECT_EQ(engine::globals().get<int>("YomeTank"), 3);
+    EXPECT_EQ(game.global("YomeTank"), 3);
 }
 
 TEST_F(Play, WhoeverCannotPayIsFilledAllTheSame) {

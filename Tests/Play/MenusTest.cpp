@@ -37,7 +37,7 @@ TEST_P(PlayByEveryHand, APlaySavedInASlotIsLoadedFromTheTitle) {
     game.tap("ReplacePlay/Yes");
     game.waitForStage("home_desk");
     EXPECT_EQ(game.play().stamp, 321);
-    EXPECT_EQ(engine::globals().get<int>("Chapter"), 2);
+    EXPECT_EQ(game.global("Chapter"), 2);
 }
 
 TEST_F(Play, ASlotIsOverwrittenOnlyWhenThePlayerPicksItAndAgrees) {

@@ -53,7 +53,8 @@ protected:
     }
     static int storedStamps() { return GateKeeper::loadAll().currentPlayData.value_or(PlayDataSet()).stamp; }
     PlayerDataSet backupOf(const std::string& id) {
-        auto login = CloudBackupProtocol::login(engine::Application::owner(), id, CloudBackupProtocol::Login::downloading);
+        auto login =
+            CloudBackupProtocol::login(engine::Application::owner(), id, CloudBackupProtocol::Login::downloading);
         settle();
         return GateKeeper::loadAll(login.result());
     }
@@ -105,7 +106,7 @@ protected:
     }
 
     static constexpr std::array urlSettings{"TOLVANE_BACKEND_URL", "TOLVANE_HELPDESK_URL"};
-    engine::TemporaryFolder serverFolder;
+    tools::TemporaryFolder serverFolder;
     DevServer server{serverFolder.path, 0};
     std::optional<Game> game;
 };

@@ -1,4 +1,3 @@
-#include "Engine/Script/Variables.h"
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/SceneControllers/Effects/SpriteChanger.h"
 #include "Scripts/SceneControllers/Player/Player.h"
@@ -50,7 +49,7 @@ TEST_P(PlayByEveryHand, ANewGameLeavesTheDepotRunsDryAndIsContinued) {
     steps::launchAndContinue(game, "market");
     EXPECT_NEAR(game.play().gas.value, 5, 0.2);
     EXPECT_NEAR(game.play().ego.value, 50, 1);
-    EXPECT_EQ(engine::globals().get<int>("Chapter"), 1);
+    EXPECT_EQ(game.global("Chapter"), 1);
     EXPECT_THAT(talkTo(game, "PostBox"), HasSubstr("up the lift"));
 }
 

@@ -36,7 +36,7 @@ TEST_P(PlayByEveryHand, ANewGameReachesTheDepotAndIsContinuedAfterARelaunch) {
 
     game.relaunch();
     steps::launchAndContinue(game, "home_desk");
-    EXPECT_EQ(engine::globals().get<int>("Chapter"), 1);
+    EXPECT_EQ(game.global("Chapter"), 1);
     EXPECT_NEAR(game.play().ego.value, 100, 1);  // Driving in has cost a little.
     EXPECT_EQ(game.countOf("letter"), 1);
 }
@@ -84,7 +84,7 @@ TEST_F(Play, ANewGameAsksFirstAndReplacesNothingButTheCurrentPlay) {
     EXPECT_EQ(stored.currentPlayData->stamp, 0);
     EXPECT_EQ(stored.playDatas.at(0).stamp, 777);
     EXPECT_EQ(stored.cloudID, "linked");
-    EXPECT_EQ(engine::globals().get<int>("Chapter"), 0);
+    EXPECT_EQ(game.global("Chapter"), 0);
 }
 
 TEST_P(PlayByEveryHand, ASlotIsLoadedInPlaceOfTheCurrentPlay) {

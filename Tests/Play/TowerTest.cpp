@@ -1,7 +1,6 @@
 #include "Tests/Support/Steps/Tower.h"
 
 #include "Engine/Render/SpriteMask.h"
-#include "Engine/Script/Variables.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Front.h"
 #include "Tests/Support/Steps/Messages.h"
@@ -13,8 +12,6 @@ using namespace steps;
 using engine::Vec2;
 
 const Progress keeperMet{.variables = {{"tower_hall|met", 1}}, .globals = {{"Chapter", 2}}};
-
-int chapter() { return engine::globals().get<int>("Chapter"); }
 
 /// Saves the test the wait until the town's clocks stand at that angle.
 void setClock(Game& game, int degrees, std::int64_t turns = 0) {
@@ -28,7 +25,7 @@ TEST_P(PlayByEveryHand, TheTowerGivesUpTheNumberToWhoeverFollowsItsCluesAndStays
     game.drive("east");
     EXPECT_FALSE(game.canPress("navi_arrow_up"));
     meetClockKeeper(game);
-    EXPECT_EQ(chapter(), 2);
+    EXPECT_EQ(game.global("Chapter"), 2);
 
     const std::string combination = watchNeighbour(game);
     EXPECT_EQ(combination, "47503");
@@ -37,7 +34,7 @@ TEST_P(PlayByEveryHand, TheTowerGivesUpTheNumberToWhoeverFollowsItsCluesAndStays
     dial(game, combination);
     takeNumberFromBox(game);
     EXPECT_EQ(game.countOf("scrap_number"), 1);
-    EXPECT_EQ(chapter(), 3);
+    EXPECT_EQ(game.global("Chapter"), 3);
     game.drive("back");
 
     game.relaunch();

@@ -1,7 +1,6 @@
 // The whole story, from a fresh installation to the credits. Nothing here sets any state: there is only the player's
 // input, and a look at the screen or the play to decide on the next.
 
-#include "Engine/Script/Variables.h"
 #include "Scripts/UI/Menus/UIAchievement.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Achievements.h"
@@ -20,8 +19,6 @@ namespace {
 
 using namespace steps;
 using testing::HasSubstr;
-
-int global(std::string_view name) { return engine::globals().get<int>(name); }
 
 /// The legs of the walkthrough. Each begins where the one before it ends.
 class Walkthrough : public Play {
@@ -181,7 +178,7 @@ protected:
         haulTrap(game, true);
         driveTo(game, "west", "quay/depot_end");
         game.drive("up");
-        while (global("Closeness") < fondest && feedTheYomeOnce()) {
+        while (game.global("Closeness") < fondest && feedTheYomeOnce()) {
         }
         game.drive("west");
         driveTo(game, "east", "quay/steps");
@@ -291,7 +288,7 @@ TEST_F(Walkthrough, ByGamepadToTheSecondEndingWithTheWholeMapAndEveryAchievement
     game.drive("west");
     refuel(game);
     game.drive("east");
-    while (global("Closeness") < fondest || game.play().frogCount < 10 || game.play().crabCount < 5)
+    while (game.global("Closeness") < fondest || game.play().frogCount < 10 || game.play().crabCount < 5)
         haulBothTrapsAndFeedTheYome();
     takeTheYomeHome();
 

@@ -1,4 +1,3 @@
-#include "Engine/Script/Variables.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/UI/Items/BodMod.h"
@@ -47,7 +46,7 @@ TEST_P(PlayByEveryHand, TheMechanicFitsABodyATankAndWheels) {
     EXPECT_FALSE(game.isShown("Offer"));
     game.tap("Coachwork/Close");
     steps::fitWheels(game);
-    EXPECT_EQ(globals().get<int>("Bogie"), 1);
+    EXPECT_EQ(game.global("Bogie"), 1);
     EXPECT_EQ(game.play().getAchievement("bogie").isCompleteToasted, 1);
     EXPECT_EQ(game.countOf("wheel_set"), 0);
 }

@@ -9,7 +9,7 @@
 #include "Engine/Scene/Component.h"
 #include "Tests/Support/Machine.h"
 #include "Tests/Support/Progress.h"
-#include "Tests/Support/TemporaryFolder.h"
+#include "Tools/Support/TemporaryFolder.h"
 
 namespace Kelvara::tolvane {
 
@@ -64,6 +64,8 @@ public:
     /// The name of the stop that the cart stands on; empty between stops.
     std::string stop() const;
     PlayDataSet& play() const;
+    /// A whole number among the scene scripts' globals, such as "Chapter".
+    int global(std::string_view name) const;
     static int itemID(std::string_view key);
     int countOf(std::string_view key) const;
 
@@ -155,7 +157,7 @@ private:
     void steerTo(engine::Vec2 position);
     void dragFrom(engine::Vec2 from, engine::Vec2 by);
 
-    engine::TemporaryFolder folder;
+    tools::TemporaryFolder folder;
     std::vector<std::string> errors;
     engine::LogSink formerSink;
     std::optional<engine::Application> application;

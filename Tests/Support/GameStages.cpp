@@ -1,5 +1,6 @@
 #include "Engine/Core/Content.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Script/Variables.h"
 #include "Engine/UI/Image.h"
 #include "Scripts/Base/Universe.h"
 #include "Scripts/Items/ItemLibrary.h"
@@ -70,12 +71,15 @@ std::string Game::stage() const { return GameSystem::instance ? GameSystem::inst
 
 std::string Game::stop() const {
     for (const auto& point : Stage::instance->object().getAllInChildren<PlayerNaviPoint>()) {
-        if (!Player::instance || Player::instance->object().position() == point->object().position()) return point->object().name;
+        if (!Player::instance || Player::instance->object().position() == point->object().position())
+            return point->object().name;
     }
     return {};
 }
 
-PlayDataSet& Game::play() const { return GameSystem::instance->playData; }
+PlayDataSet& Game::play() const { return currentPlay(); }
+
+int Game::global(std::string_view name) const { return engine::globals().get<int>(name); }
 
 int Game::itemID(std::string_view key) {
     const auto& items = ItemLibrary::getItemLibrary();

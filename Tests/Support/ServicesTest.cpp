@@ -1,6 +1,7 @@
 #include "Tests/Support/ServicesTest.h"
 
 #include "Engine/Core/Clock.h"
+#include "Tools/Support/Files.h"
 
 namespace Kelvara::tolvane {
 
@@ -19,7 +20,7 @@ void ServicesTest::addTemplate(const std::string& name, std::string_view object)
 }
 
 void ServicesTest::addSealedTable(const std::string& name, std::string_view json, std::string_view key) {
-    folder.write(name, GateKeeper::encryptAES(json, key));
+    tools::writeFile(folder.path / name, GateKeeper::encryptAES(json, key));
     addContent(fmt::format(R"({{"table": {{"{0}": {{"file": "{0}"}}}}}})", name));
 }
 

@@ -4,7 +4,7 @@
 #include "Engine/Script/Variables.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Tests/Support/EngineTest.h"
-#include "Tests/Support/TemporaryFolder.h"
+#include "Tools/Support/TemporaryFolder.h"
 
 namespace Kelvara::tolvane {
 
@@ -21,7 +21,7 @@ protected:
     void addTemplate(const std::string& name, std::string_view object);
     void addSealedTable(const std::string& name, std::string_view json, std::string_view key);
 
-    engine::TemporaryFolder folder;
+    tools::TemporaryFolder folder;
 
 private:
     void provideServices();

@@ -37,10 +37,10 @@ protected:
         return text;
     }
 
-    ScratchFolder scratch;
-    Path root = scratch.path() / "Content";
+    TemporaryFolder scratch;
+    Path root = scratch.path / "Content";
     Options options{
-        .roots = {root}, .output = scratch.path() / "built", .art = {scratch.path() / "kit", scratch.path() / "cache"}};
+        .roots = {root}, .output = scratch.path / "built", .art = {scratch.path / "kit", scratch.path / "cache"}};
 };
 
 }  // namespace content

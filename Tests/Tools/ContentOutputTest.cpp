@@ -61,7 +61,7 @@ open(sys.argv[1] + "/dot.svg", "w").write(f"""<svg xmlns="http://www.w3.org/2000
               R"({"width":6.0,"height":4.0,"pivot":[0.5,0.0],"border":[1.0,2.0,3.0,1.0],"file":"art/ui/dot.pixels"})");
     EXPECT_EQ(pixel(5)[3], 0);
 
-    options.output = scratch.path() / "another";
+    options.output = scratch.path / "another";
     ASSERT_THAT(mistakes(), IsEmpty());
     EXPECT_THAT(pixel(0), ElementsAre(255, 0, 0, 255));
     EXPECT_EQ(engine::readFile(options.art.kit / "paint.py.runs"), "x");
@@ -74,7 +74,7 @@ open(sys.argv[1] + "/dot.svg", "w").write(f"""<svg xmlns="http://www.w3.org/2000
 TEST_F(ContentBuild, ASecondRootBuildsOnTheFirst) {
     write("Templates/sign.yaml", "scale: 2");
     write("Scenes/a.yaml", "- name: Shipped");
-    options.roots.push_back(scratch.path() / "Extra");
+    options.roots.push_back(scratch.path / "Extra");
     writeFile(options.roots.back() / "Stages/trial.yaml", "- template: sign");
     ASSERT_THAT(mistakes(), IsEmpty());
     EXPECT_THAT(keysOf(built("index.json")["scene"]), ElementsAre("a", "trial"));

@@ -3,11 +3,10 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
-#include <fstream>
-
 #include "Engine/Core/Content.h"
 #include "Engine/Platform/Crypto.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Tools/Support/Files.h"
 
 namespace Kelvara::tolvane {
 namespace {
@@ -24,18 +23,10 @@ constexpr const char* privacyPage =
     "<p>This is a development server: it keeps all of that in a folder on this machine.</p>";
 
 /// Names come from outside, and some are secrets, so only their hashes become file names.
-std::string fileNameFor(std::string_view name) {
-    return engine::crypto::toHex(engine::crypto::hash(engine::crypto::HashKind::SHA256, name));
-}
+std::string fileNameFor(std::string_view name) { return tools::digest(name); }
 
 Path preparedFile(const Path& folder, const std::string& email, const std::string& pin) {
     return folder / "prepared" / fileNameFor(email + '\n' + pin);
-}
-
-void writeFile(const Path& path, std::string_view text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary);
-    if (!(file << text).flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
 Reply success(Json data) { return {200, Json(Json::Members{{"code", 200}, {"status", "OK"}, {"data", data}}).text()}; }
@@ -122,7 +113,7 @@ Reply DevServer::login(const Request& request) {
         folder / "backups" / fileNameFor(call["TitleId"].asString() + '\n' + call["CustomId"].asString());
     const bool isNew = !std::filesystem::exists(backup);
     if (isNew && !call["CreateAccount"].asBool()) return failure(400, "AccountNotFound", 1001);
-    if (isNew) writeFile(backup, "");
+    if (isNew) tools::writeFile(backup, "");
 
     const std::string ticket = engine::crypto::newGuid();
     backupsByTicket[ticket] = backup;
@@ -138,7 +129,7 @@ Reply DevServer::login(const Request& request) {
 Reply DevServer::update(const Request& request) {
     const auto account = backupsByTicket.find(request.ticket);
     if (account == backupsByTicket.end()) return failure(401, "InvalidSessionTicket", 1100);
-    writeFile(account->second, Json::parse(request.body)["Data"]["playData"].asString());
+    tools::writeFile(account->second, Json::parse(request.body)["Data"]["playData"].asString());
     return success(Json::Members());
 }
 
@@ -154,9 +145,9 @@ Reply DevServer::takeSupportRequest(const Request& request) {
     };
     int number = 1;
     while (std::filesystem::exists(file(number, "json"))) ++number;
-    writeFile(file(number, "save"), fieldOf(form, "data"));
+    tools::writeFile(file(number, "save"), fieldOf(form, "data"));
     std::erase_if(form.asObject(), [](const Json::Member& field) { return field.key == "data" || field.key == "uk"; });
-    writeFile(file(number, "json"), form.text());
+    tools::writeFile(file(number, "json"), form.text());
     return {200, "0"};
 }
 
@@ -171,7 +162,7 @@ Reply DevServer::handOutSave(const Request& request) {
 
 void DevServer::prepareSave(const Path& folder, const std::string& email, const std::string& pin,
                             const std::string& sealed) {
-    writeFile(preparedFile(folder, email, pin), sealed);
+    tools::writeFile(preparedFile(folder, email, pin), sealed);
 }
 
 }  // namespace Kelvara::tolvane

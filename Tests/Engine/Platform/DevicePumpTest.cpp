@@ -124,6 +124,25 @@ TEST_F(DevicePumpTest, KeysAreButtonsOrTypingButNeverBoth) {
     EXPECT_EQ(input().keystrokes()[1].command, EditCommand::Paste);
 }
 
+TEST_F(DevicePumpTest, FollowsEachFingerInPixelsFromTheLowerLeft) {
+    Uint32 windowID = 1;
+    while (!SDL_GetWindowFromID(windowID)) ++windowID;
+    const auto postFinger = [&](Uint32 type, SDL_FingerID finger, float x, float y) {
+        post({.tfinger = {.type = type, .fingerId = finger, .x = x, .y = y, .windowID = windowID}});
+    };
+    postFinger(SDL_FINGERDOWN, 7, 0.25F, 0.25F);
+    postFinger(SDL_FINGERDOWN, 8, 0.5F, 1);
+    frame();
+    ASSERT_EQ(input().touches().size(), 2U);
+    EXPECT_EQ(input().touches()[0].position, Vec2(320, 540));
+
+    postFinger(SDL_FINGERUP, 7, 0.25F, 0.25F);
+    postFinger(SDL_FINGERMOTION, 8, 0.75F, 0.5F);
+    frame();
+    EXPECT_EQ(input().touches()[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(input().touches()[1].deltaPosition, Vec2(320, 360));
+}
+
 TEST_F(DevicePumpTest, TellsWhatBecomesOfTheWindow) {
     post({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
     EXPECT_TRUE(frame().isMinimised);

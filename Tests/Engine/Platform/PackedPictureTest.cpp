@@ -5,7 +5,7 @@
 #include <fstream>
 #include <random>
 
-#include "Tests/Support/TemporaryFolder.h"
+#include "Tools/Support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 TEST(PackedPicture, ComesBackExactlyRowByRowAndRefusesADamagedFile) {
     Picture picture(333, 400);
     std::ranges::generate(picture.pixels, [random = std::minstd_rand()]() mutable { return random() % 7; });
-    const TemporaryFolder folder;
+    const tools::TemporaryFolder folder;
     const auto unpack = [file = folder.path / "picture"](const std::string& bytes) {
         std::ofstream(file) << bytes;
         PackedPicture packed(file);

@@ -4,7 +4,8 @@
 
 #include "Engine/Core/Content.h"
 #include "Tests/Support/EngineTest.h"
-#include "Tests/Support/TemporaryFolder.h"
+#include "Tools/Support/Files.h"
+#include "Tools/Support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -35,7 +36,7 @@ protected:
         return query("SELECT value FROM preferences WHERE key = '" + key + "'");
     }
 
-    TemporaryFolder folder;
+    tools::TemporaryFolder folder;
     const fs::path file = folder.path / "preferences.db";
 };
 
@@ -94,7 +95,7 @@ TEST_F(PreferencesTest, EveryDamagedFileIsSetAsideWhole) {
     const std::vector<std::string> damaged{"this is not a database, whatever it is", sound.substr(0, sound.size() / 2),
                                            sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xFF')};
     for (const std::string& bytes : damaged) {
-        folder.write("preferences.db", bytes);
+        tools::writeFile(folder.path / "preferences.db", bytes);
         Preferences store(folder.path);
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("set aside")));
         EXPECT_FALSE(store.has("save"));

@@ -3,7 +3,8 @@
 #include "Engine/Core/Random.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Utils/Crc16Ccitt.h"
-#include "Tests/Support/TemporaryFolder.h"
+#include "Tools/Support/Files.h"
+#include "Tools/Support/TemporaryFolder.h"
 
 namespace Kelvara::tolvane {
 namespace {
@@ -14,8 +15,8 @@ const std::string key(crypto::aesKeySize, 'k');
 
 /// What the openssl command makes of the input, under the test's key and the prefix's vector.
 std::string openssl(std::string_view direction, const std::string& prefix, std::string_view input) {
-    const engine::TemporaryFolder folder;
-    folder.write("in", input);
+    const tools::TemporaryFolder folder;
+    tools::writeFile(folder.path / "in", input);
     const std::string command =
         fmt::format("openssl enc {0} -aes-256-cbc -a -A -K {1} -iv {2} -in '{3}/in' -out '{3}/out'", direction,
                     crypto::toHex(key), crypto::toHex(prefix.substr(12, 16)), folder.path.string());

@@ -67,11 +67,11 @@ private:
 
     /// The safe path keeps a recipe from importing its neighbours, whose changes the cache would not see.
     std::vector<Sprite> run(const Source& recipe) const {
-        const ScratchFolder scratch;
+        const TemporaryFolder scratch;
         runProgram({"env", "PYTHONPATH=" + kit.string(), "PYTHONSAFEPATH=1", "PYTHONHASHSEED=0", "python3", "-B",
-                    recipe.path, scratch.path()});
+                    recipe.path, scratch.path});
         std::vector<Sprite> sprites;
-        for (const Path& file : filesUnder(scratch.path()))
+        for (const Path& file : filesUnder(scratch.path))
             sprites.push_back(spriteOf(file.stem(), engine::readFile(file)));
         return sprites;
     }

@@ -42,9 +42,9 @@ Json describeSvg(std::string_view svg) {
 }
 
 std::string rasterizeSvg(std::string_view svg) {
-    const ScratchFolder scratch;
-    const std::string drawing = scratch.path() / "drawing.svg";
-    const std::string png = scratch.path() / "picture.png";
+    const TemporaryFolder scratch;
+    const std::string drawing = scratch.path / "drawing.svg";
+    const std::string png = scratch.path / "picture.png";
     writeFile(drawing, svg);
     runProgram({"rsvg-convert", drawing, "-o", png});
     return engine::PackedPicture::pack(engine::Picture::loadPng(png));

@@ -16,8 +16,8 @@ void runProgram(std::vector<std::string> commandLine) {
     for (auto& argument : commandLine) arguments.push_back(argument.data());
     arguments.push_back(nullptr);
 
-    const ScratchFolder scratch;
-    const Path printed = scratch.path() / "printed";
+    const TemporaryFolder scratch;
+    const Path printed = scratch.path / "printed";
     posix_spawn_file_actions_t redirection;
     posix_spawn_file_actions_init(&redirection);
     posix_spawn_file_actions_addopen(&redirection, STDOUT_FILENO, printed.c_str(), O_WRONLY | O_CREAT, S_IRWXU);
