@@ -120,7 +120,8 @@ class SavingTest(unittest.TestCase):
         time.sleep(2)
         self.assertEqual(play_in(self.copy_of_data())["playTime"], before, "Something else saves.")
         game.terminate()
-        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+        game.communicate(timeout=PATIENCE_SECONDS)
+        self.assertEqual(game.returncode, 0)
         self.assertGreater(play_in(self.copy_of_data())["playTime"], before)
 
     def test_a_full_disk_keeps_the_old_save_and_is_logged(self):

@@ -9,8 +9,6 @@
 namespace Kelvara::tolvane {
 namespace {
 
-using engine::globals;
-
 const Progress::Counts acquainted{{"workshop|met", 1}};
 
 TEST_P(PlayByEveryHand, TheMechanicFitsABodyATankAndWheels) {

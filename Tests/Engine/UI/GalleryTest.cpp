@@ -55,23 +55,24 @@ TEST_F(Play, TheGallerysTextsFitInEveryLanguageOnEveryShapeOfScreen) {
     const struct {
         const char* name;
         SystemLanguage language;
-        int width, height;
         const char* title;
-    } cases[]{{"jp", Japanese, 1024, 768, "部品の見本帳"},
-              {"en", English, 1280, 720, "Sample book"},
-              {"fr", French, 1680, 720, "Livre d’échantillons"},
-              {"cn_sm", ChineseSimplified, 1280, 720, "控件样本册"},
-              {"cn_tr", ChineseTraditional, 1024, 768, "控制項樣本冊"}};
+    } cases[]{{"jp", Japanese, "部品の見本帳"},
+              {"en", English, "Sample book"},
+              {"fr", French, "Livre d’échantillons"},
+              {"cn_sm", ChineseSimplified, "控件样本册"},
+              {"cn_tr", ChineseTraditional, "控制項樣本冊"}};
 
     game.open("gallery");
     for (const auto& each : cases) {
         Universe::setLanguage(each.language);
-        game.resize(each.width, each.height);
-        game.wait(0.5F);
-        EXPECT_TRUE(game.shows(each.title));
-        EXPECT_TRUE(game.canPress("Ask")) << each.name;
-        SCOPED_TRACE(each.name);
-        measure::whatIsShown();
+        for (const int width : {960, 1280, 1680}) {
+            game.resize(width, 720);
+            game.wait(0.5F);
+            EXPECT_TRUE(game.shows(each.title));
+            EXPECT_TRUE(game.canPress("Ask")) << each.name;
+            SCOPED_TRACE(each.name);
+            measure::whatIsShown();
+        }
     }
 }
 
