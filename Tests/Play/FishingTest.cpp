@@ -51,6 +51,14 @@ TEST_F(Angling, SelectOpensNoMapOverTheFishingScreenButClosesOne) {
     EXPECT_TRUE(game.heard("071_click") && !game.isShown("MapView"));
 }
 
+TEST_F(Angling, TheLeverIsInItsSlotAfterTheWindowHasChangedShape) {
+    game.resize(720, 1280);
+    goFishing("pier_reed");
+    game.resize(1920, 1080);
+    castWith("bait_screw");
+    EXPECT_NEAR(game.positionOf("Winch/Lever").x, game.positionOf("Winch/Slot").x, 1);
+}
+
 TEST_F(Angling, DismissingTheManualWithTheNoButtonStillCasts) {
     goFishing("pier_reed");
     game.play().saveScriptVal("fishing|help", 0);

@@ -135,6 +135,16 @@ TEST_F(Options, TheFishingManualsTaskEndsHoweverThePanelIsClosed) {
     EXPECT_FALSE(UIOption::instance->isOpen) << "the close button serves the other manuals as before";
 }
 
+TEST_F(Options, TheyMakeWayForAMessageThatArrivesByItself) {
+    game.beginIn("dye_presses");
+    game.tap("RightPanel/Menu");
+    game.tap("ToOptions");
+    ASSERT_TRUE(UIOption::instance->isOpen);
+    game.waitForText("Danger!");
+    game.tap("MessageWindow/Next");
+    game.tap("RightPanel/Menu");
+}
+
 TEST_F(Options, ClosingThemWhenTheyAreClosedLeavesAnotherWindowsCoverUp) {
     game.continueIn("home_desk");
     const CoverRequest another(-1);

@@ -41,6 +41,8 @@ void MessageTextBox::doOpen(MessageTextBoxAlign align, const engine::Ref<engine:
 
 void MessageTextBox::doOpen(MessageTextBoxAlign align, const engine::Ref<TapReciever>& tapReciever,
                             const engine::Ref<engine::Button>& nextButton) {
+    // The options switch this window off, and it would lie over their buttons: neither could be closed.
+    if (GameSystem::checkUIPanelOpened(UIPanelNames::Option)) GameSystem::openUIPanel(UIPanelNames::None);
     setActiveNaviButtons(false);
     _tapReciever = tapReciever;
     _shopNextButton = nextButton;

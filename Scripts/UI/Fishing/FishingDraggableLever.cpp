@@ -38,12 +38,12 @@ void FishingDraggableLever::describe(engine::Fields<FishingDraggableLever>& fiel
 void FishingDraggableLever::init() {
     canvas = object().getInParents<engine::Canvas>();
     canvasGroup = object().getInParents<engine::CanvasGroup>();
-    defaultPos = object().position();
+    defaultPos = object().localPosition();
 }
 
 void FishingDraggableLever::resetPos() {
     isDrag = false;
-    object().setPosition(defaultPos);
+    object().setLocalPosition(defaultPos);
     value = 0;
 }
 

@@ -54,8 +54,8 @@ private:
 
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Vec3 defaultPos{};
-    float _rightStickY = 0;  ///< Where the gamepad has put it.
+    engine::Vec3 defaultPos{};  ///< Local, because the world position changes with the shape of the window.
+    float _rightStickY = 0;     ///< Where the gamepad has put it.
 };
 
 }  // namespace Kelvara::tolvane
