@@ -9,7 +9,6 @@ namespace engine {
 /// A moment in UTC, or the zero date (0001-01-01), which is older than any other.
 struct DateTime {
     static constexpr std::int64_t ticksPerSecond = 10'000'000;
-    static constexpr std::int64_t ticksPerMillisecond = ticksPerSecond / 1000;
 
     std::int64_t ticks = 0;  ///< Since the zero date.
 

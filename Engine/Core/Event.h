@@ -63,7 +63,6 @@ public:
     }
     /// Removes every listener that code has added. Those bound in the scene stay.
     void clear();
-    bool hasListeners() const;
 
     /// Adds a listener that the scene binds.
     void bind(const Owner& owner, std::function<void()> call);

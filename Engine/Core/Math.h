@@ -75,6 +75,11 @@ struct Rect {
     bool contains(Vec2 point) const {
         return point.x >= min.x && point.y >= min.y && point.x < max().x && point.y < max().y;
     }
+    /// The largest rectangle of that shape that fits inside. `pivot` says where: a half each way is the middle.
+    Rect fitted(Vec2 shape, Vec2 pivot = {0.5F, 0.5F}) const {
+        const Vec2 extent = shape * std::min(size.x / shape.x, size.y / shape.y);
+        return {min + (size - extent) * pivot, extent};
+    }
     bool operator==(const Rect&) const = default;
 };
 

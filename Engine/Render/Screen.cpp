@@ -25,11 +25,7 @@ Display& display() { return service<Display>(); }
 
 Vec2 Screen::size() { return {width(), height()}; }
 
-Rect Screen::frame() {
-    const Vec2 room = size() / referenceSize;
-    const Vec2 extent = referenceSize * std::min(room.x, room.y);
-    return {(size() - extent) / 2.0F, extent};
-}
+Rect Screen::frame() { return Rect{{}, size()}.fitted(referenceSize); }
 
 Resolution Screen::resolution() { return display().resolution; }
 
@@ -44,8 +40,6 @@ void Screen::setResolution(Resolution resolution) {
     if (display().window) display().window->setMode(resolution);
     followWindow();
 }
-
-bool Screen::isFullScreen() { return display().isFullScreen; }
 
 void Screen::setFullScreen(bool isOn) {
     if (display().isKeptWindowed || std::exchange(display().isFullScreen, isOn) == isOn) return;

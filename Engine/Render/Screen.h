@@ -28,7 +28,6 @@ public:
     /// Switches the display's mode or, when the game is not full screen, resizes the window.
     static void setResolution(Resolution resolution);
 
-    static bool isFullScreen();
     static void setFullScreen(bool isOn);
 
     /// Frames a second, whatever the display's refresh rate; 60 at first.

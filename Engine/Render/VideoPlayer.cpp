@@ -51,11 +51,8 @@ std::shared_ptr<Texture> VideoPlayer::texture() {
 
 void VideoPlayer::draw(DrawList& list, const Camera& camera) {
     if (!texture()) return;
-    const Rect area = camera.screenArea();
-    const Vec2 shape(picture->width, picture->height);
-    const Vec2 size = shape * std::min(area.size.x / shape.x, area.size.y / shape.y);
     list.setTransform(camera.view().inverse());
-    list.drawTexture(picture, {area.center() - size * 0.5F, size}, Color());
+    list.drawTexture(picture, camera.screenArea().fitted(Vec2(picture->width, picture->height)), Color());
 }
 
 void VideoPlayer::onDisable() {

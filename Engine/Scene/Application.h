@@ -29,7 +29,6 @@ public:
 
     /// Tells the running components and the services, if this is a change.
     void setPaused(bool isNowPaused);
-    bool isPaused() const { return paused; }
     /// Asks the main loop to end after this frame.
     void quit() { quitting = true; }
     bool isQuitting() const { return quitting; }

@@ -23,7 +23,6 @@ public:
     Color chosenTint{1, 0.85F, 0.54F, 1};
     Event<int> onValueChanged;
 
-    const std::vector<std::string>& options() const { return labels; }
     /// Replaces the options, and silently keeps the value among them.
     void setOptions(std::vector<std::string> options);
 

@@ -31,11 +31,6 @@ struct Strip {
     }
 };
 
-Rect fittedInto(const Rect& area, Vec2 shape, Vec2 pivot) {
-    const Vec2 size = shape * std::min(area.size.x / shape.x, area.size.y / shape.y);
-    return {area.min + (area.size - size) * pivot, size};
-}
-
 void drawMovie(DrawList& list, const Ref<VideoPlayer>& player, const Rect& area, Color shown) {
     if (const auto picture = player ? player->texture() : nullptr) list.drawTexture(picture, area, shown);
 }
@@ -50,8 +45,6 @@ void Image::describe(Fields<Image>& fields) {
     fields.shorthand("sprite");
 }
 
-void Image::setNativeSize() { box().setSize(sprite.size()); }
-
 void Image::draw(DrawList& list, const Surface& surface) {
     const Color shown = shownColor(surface);
     const Rect& area = surface.rect;
@@ -62,7 +55,7 @@ void Image::draw(DrawList& list, const Surface& surface) {
     else if (!sprite)
         list.fillRect(area, shown);
     else if (keepAspect)
-        list.drawSprite(sprite, fittedInto(area, sprite.size(), box().pivot), shown);
+        list.drawSprite(sprite, area.fitted(sprite.size(), box().pivot), shown);
     else if (tile > 0)
         drawTiled(list, area, shown);
     else

@@ -22,9 +22,6 @@ public:
     /// When above 0, the sprite's middle is a pattern with this period, and is repeated instead of stretched.
     float tile = 0;
 
-    /// Gives the box the sprite's own size.
-    void setNativeSize();
-
     void draw(DrawList& list, const Surface& surface) override;
 
 private:

@@ -11,7 +11,6 @@ ENGINE_COMPONENT(Selectable);
 
 void Selectable::describe(Fields<Selectable>& fields) {
     ENGINE_FIELDS(fields, interactable, isTinted, colors, navigation);
-    fields.operation("setInteractable", +[](Selectable& control, bool isOn) { control.interactable = isOn; });
 }
 
 bool Selectable::isInteractable() const { return interactable && CanvasGroup::allowInteraction(object()); }

@@ -24,7 +24,6 @@ public:
     void play() { playing = true; }
     /// Stays at the current progress, without completing.
     void stop() { playing = false; }
-    bool isPlaying() const { return playing; }
     /// Plays from the beginning.
     void restart();
 

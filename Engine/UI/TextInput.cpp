@@ -22,7 +22,7 @@ ENGINE_COMPONENT(TextInput);
 void TextInput::describe(Fields<TextInput>& fields) {
     fields.inherit<Selectable>();
     fields.field<&TextInput::content>("text");
-    ENGINE_FIELDS(fields, display, caret, placeholder, multiline, characterLimit);
+    ENGINE_FIELDS(fields, display, caret, placeholder, multiline);
 }
 
 void TextInput::setText(std::string text) {
@@ -93,14 +93,12 @@ void TextInput::apply(const Keystroke& stroke) {
 }
 
 void TextInput::insert(std::string_view typed) {
-    auto length = std::ranges::count_if(content, startsCharacter);
-    while (!typed.empty() && (characterLimit <= 0 || length < characterLimit)) {
+    while (!typed.empty()) {
         const std::string_view rest = typed;
         if (!accepts(popCodePoint(typed))) continue;
         const std::size_t bytes = rest.size() - typed.size();
         content.insert(cursor, rest.substr(0, bytes));
         cursor += bytes;
-        ++length;
     }
 }
 

@@ -21,14 +21,11 @@ public:
     Ref<Graphic> caret;       ///< A child of the display, anchored at its bottom left.
     Ref<Object> placeholder;  ///< Active while the field is empty. Optional.
     bool multiline = false;
-    int characterLimit = 0;  ///< For what the player enters; 0 for none.
     /// When set, a character that the player types or pastes is taken only if this agrees.
     std::function<bool(char32_t)> filter;
 
     const std::string& text() const { return content; }
     void setText(std::string text);
-
-    bool isEditing() const { return editing; }
 
     void onPointerClick(const PointerEvent& event) override;
     void onSubmit() override;

@@ -95,15 +95,14 @@ TEST_F(Typing, ACompositionShowsButIsNotTextUntilCommitted) {
     EXPECT_EQ(the<Text>("Display").text(), "夜");
 }
 
-TEST_F(Typing, APasteIsFilteredAndLimitedAndTheCaretStaysInView) {
+TEST_F(Typing, APasteIsFilteredAndTheCaretStaysInView) {
     struct FullClipboard : Host {
         std::string clipboard() const override { return "a\r\n\xff😀b" + std::string(100, 'c'); }
     };
     provide<Host, FullClipboard>();
     field().filter = [](char32_t character) { return character <= 0xFFFF; };
-    field().characterLimit = 40;
     send(Keystroke{EditCommand::Paste});
-    EXPECT_EQ(field().text(), "ab" + std::string(38, 'c'));
+    EXPECT_EQ(field().text(), "ab" + std::string(100, 'c'));
     EXPECT_EQ(sidesOf("Caret")[2], 150);
 }
 
