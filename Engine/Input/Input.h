@@ -14,7 +14,7 @@ namespace engine {
 struct VirtualMouse {
     Vec2 position;  ///< In the units of the cursor's canvas, from its lower left corner.
     ButtonState button;
-    InputAction press;  ///< What presses `button`.
+    InputAction press;        ///< What presses `button`.
     bool isSetAside = false;  ///< From a step of the navigate actions until it moves: a press then means submit.
 };
 

@@ -66,7 +66,8 @@ void DrawList::setClip(const std::optional<Rect>& worldArea) {
 
 void DrawList::clipTo(Vec2 low, Vec2 high) {
     const auto within = [end = viewArea.max()](Vec2 point, Vec2 start) {
-        return Vec2(roundToInt(std::min(std::max(start.x, point.x), end.x)), roundToInt(std::min(std::max(start.y, point.y), end.y)));
+        return Vec2(roundToInt(std::min(std::max(start.x, point.x), end.x)),
+                    roundToInt(std::min(std::max(start.y, point.y), end.y)));
     };
     const Vec2 corner = within(low, viewArea.min);
     clipArea = {corner, within(high, corner) - corner};

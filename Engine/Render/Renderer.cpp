@@ -12,7 +12,8 @@ const Geometry& Renderer::compose() {
     backToFront.clear();
     for (Drawable* drawable : Running<Drawable>::all()) {
         const float depth = drawable->object().position().z;
-        backToFront.push_back({drawable->sortingOrder, std::isnan(depth) ? 0 : -depth, drawable->instanceId(), drawable});
+        backToFront.push_back(
+            {drawable->sortingOrder, std::isnan(depth) ? 0 : -depth, drawable->instanceId(), drawable});
     }
     std::sort(backToFront.begin(), backToFront.end());
 

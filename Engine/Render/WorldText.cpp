@@ -15,8 +15,8 @@ void WorldText::describe(Fields<WorldText>& fields) {
 
 void WorldText::draw(DrawList& list, const Camera&) {
     constexpr float scale = 1 / Sprite::unitsPerWorldUnit;
-    layout.set(text, {.font = font, .size = size, .align = align, .verticalAlign = VerticalAlign::Middle, .wraps = false},
-               {});
+    layout.set(
+        text, {.font = font, .size = size, .align = align, .verticalAlign = VerticalAlign::Middle, .wraps = false}, {});
     list.setTransform(object().localToWorld() * Affine{{scale, 0}, {0, scale}});
     layout.draw(list, {}, color);
 }

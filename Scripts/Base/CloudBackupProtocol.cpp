@@ -49,7 +49,8 @@ std::string CloudBackupProtocol::cloudCustomID(std::string_view cloudID) {
     return engine::replaceAll(cloudID, "-", "") + '-' + Crc16Ccitt(Crc16Ccitt::NonZero1).ComputeChecksumString(cloudID);
 }
 
-engine::Task<BackendReply> CloudBackupProtocol::login(engine::Ref<engine::Owner> owner, std::string cloudID, Login kind) {
+engine::Task<BackendReply> CloudBackupProtocol::login(engine::Ref<engine::Owner> owner, std::string cloudID,
+                                                      Login kind) {
     Json body = Json::Members{{"TitleId", OnlineSettings::backendTitle()},
                               {"CustomId", cloudCustomID(cloudID)},
                               {"CreateAccount", kind == Login::creating}};

@@ -26,7 +26,7 @@ public:
     static inline engine::Ref<InputController> instance;
     static inline bool initialized = false;  ///< Set once it has started; only then can listeners be added.
     static inline bool isUserControllEnabled = true;
-    static inline int gamepadButtonMode = 0;  ///< Read by nothing.
+    static inline int gamepadButtonMode = 0;           ///< Read by nothing.
     static inline std::vector<engine::Touch> touches;  ///< Of this frame: fingers, the mouse, the virtual mouse.
 
     GamepadVibration vibrationSettings;

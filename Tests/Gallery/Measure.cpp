@@ -62,7 +62,8 @@ void text(Text& text) {
     const float length = layout.size().x * static_cast<float>(layout.lineCount()) / layout.fontSize();
     const float smallest = length > longestCaption ? smallestBodyText : smallestCaption;
     if (std::max(overflow.x, overflow.y) > rounding)
-        ADD_FAILURE() << fmt::format("{} overflows by {:.0f}, {:.0f}: {}", text.label(), overflow.x, overflow.y, text.text());
+        ADD_FAILURE() << fmt::format("{} overflows by {:.0f}, {:.0f}: {}", text.label(), overflow.x, overflow.y,
+                                     text.text());
     else if (layout.fontSize() + rounding < smallest)
         ADD_FAILURE() << fmt::format("{} is too small at {:.0f}: {}", text.label(), layout.fontSize(), text.text());
 }

@@ -148,8 +148,12 @@ TEST_P(Gallery, BagAndShops) {
     fillTheBag(game);
     game.tap("LeftPanel/Bag");
     look("bag");
-    for (const auto& [key, pages] : {std::pair("letter", 2), {"recipe", 1}, {"angler_notes", 3}, {"poster_toys", 1},
-                                     {"cylinder_waltz", 1}, {"frog_gold", 1}}) {
+    for (const auto& [key, pages] : {std::pair("letter", 2),
+                                     {"recipe", 1},
+                                     {"angler_notes", 3},
+                                     {"poster_toys", 1},
+                                     {"cylinder_waltz", 1},
+                                     {"frog_gold", 1}}) {
         tapInBag(game, key);
         for (int page = 1; page <= pages; ++page) {
             look(fmt::format("item_{}_{}", key, page), 0.5F);

@@ -20,7 +20,8 @@ const Progress latePlay{.variables = {{"home_desk|charged", 1},
 std::vector<std::string> stageNames() {
     std::vector<std::string> names;
     for (const std::string_view name : engine::content().names("scene")) names.emplace_back(name);
-    for (const engine::Json& other : engine::content().project()["scenes"].asArray()) std::erase(names, other.asString());
+    for (const engine::Json& other : engine::content().project()["scenes"].asArray())
+        std::erase(names, other.asString());
     return names;
 }
 

@@ -94,7 +94,8 @@ TEST_P(Gallery, EveryNameFitsWhereverItIsShown) {
     game.continueIn("poster_board");
     measure::everyLabel();
     const auto box = [&](std::string_view path) -> engine::Text& { return *game.get<engine::Text>(path); };
-    for (const char* path : {"Bag/Row/name", "Trade/Give/Name", "ItemSelector/Choice/name", "Bait/Card/Name", "Part/name"})
+    for (const char* path :
+         {"Bag/Row/name", "Trade/Give/Name", "ItemSelector/Choice/name", "Bait/Card/Name", "Part/name"})
         tryIn(box(path), itemNames());
     tryIn(box("StageName/Caption"), textsOf("", "name"));
     tryIn(box("Toast/Words"), textsOf("_Achievements"));

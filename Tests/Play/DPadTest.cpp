@@ -92,7 +92,9 @@ TEST_F(DPad, ReachesEverySpeakerOfTheLog) {
 }
 
 TEST_F(DPad, ReachesAllOfTheWorkshopAndItsOffer) {
-    game.continueIn("workshop", 0, {.items = {{"rivets", 1}, {"cushion", 1}}, .variables = {{"workshop|met", 1}}, .globals = {{"Stage", 1}}});
+    game.continueIn(
+        "workshop", 0,
+        {.items = {{"rivets", 1}, {"cushion", 1}}, .variables = {{"workshop|met", 1}}, .globals = {{"Stage", 1}}});
     askMechanicFor(game, 1);
     expectToReachAllOf("Coachwork");
     game.tap("Body2");

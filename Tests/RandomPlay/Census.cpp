@@ -28,8 +28,9 @@ void requireAtMost(std::size_t count, std::size_t limit, std::string_view what) 
 
 Census Census::take() {
     Census census{.sounds = engine::mixer().audible().size(),
-.isRumbling = engine::service<engine::Devices>().rumble != engine::Rumble{},
-.tasks = engine::waitingTaskCount(), .heapBytes = heapInUse()};
+                  .isRumbling = engine::service<engine::Devices>().rumble != engine::Rumble{},
+                  .tasks = engine::waitingTaskCount(),
+                  .heapBytes = heapInUse()};
     for (const auto& scene : engine::scenes().all()) {
         for (const auto& top : scene->topObjects())
             top->forEachInTree(engine::Search::includeInactive,

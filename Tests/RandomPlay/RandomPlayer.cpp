@@ -118,7 +118,8 @@ Vec2 RandomPlayer::aim() {
 float& RandomPlayer::reluctanceFor(const Object& target) {
     constexpr float towardsDistractions = 40;
     const auto [entry, isNew] = reluctance.try_emplace(target.label());
-    if (isNew) entry->second = dice.among({0.2F, 2.0F, 12.0F}) * (isDistraction(entry->first) ? towardsDistractions : 1);
+    if (isNew)
+        entry->second = dice.among({0.2F, 2.0F, 12.0F}) * (isDistraction(entry->first) ? towardsDistractions : 1);
     return entry->second;
 }
 

@@ -53,7 +53,8 @@ TEST_F(ContentBuild, EachMistakeIsNamedWithFileLineAndRemedy) {
          "jp has"},
         {"Texts/t.yaml", "a: {jp: a, en: a, fr: Ÿก, cn_sm: a, cn_tr: a}", 1, "the font has no U+0E01"},
         {"Stages/s.yaml", "- Stage: {nextStageName: atlantis}", 1, "there is no stage"},
-        {"Texts/t.yaml", "t: {jp: '@snd x', en: '@snd x', fr: '@snd x', cn_sm: '@snd x', cn_tr: '@snd x'}", 1, "no audio"},
+        {"Texts/t.yaml", "t: {jp: '@snd x', en: '@snd x', fr: '@snd x', cn_sm: '@snd x', cn_tr: '@snd x'}", 1,
+         "no audio"},
         {"Art/ui/a.svg", "<svg width='50%' height='4'/>", 1, "as its \"width\""},
         {"Art/ui/a.py", "raise SystemExit('out of ink')", 1, "out of ink"},
     };

@@ -48,7 +48,8 @@ engine::Task<> BootUp::tryLogin() {
     PlayerDataSet local = GateKeeper::loadAll();
     if (!local.isCloudBackupOn()) co_return;
 
-    const BackendReply login = co_await CloudBackupProtocol::login(this, local.cloudID, CloudBackupProtocol::Login::downloading);
+    const BackendReply login =
+        co_await CloudBackupProtocol::login(this, local.cloudID, CloudBackupProtocol::Login::downloading);
     if (login.isSuccess ? !login.playData : login.isAccountLost()) {
         local.cloudID.clear();
         GateKeeper::saveAll(local, true);

@@ -6,6 +6,8 @@ namespace Kelvara::tolvane {
 
 ENGINE_COMPONENT(FullScreenSpace);
 
-engine::Ref<engine::Box> FullScreenSpace::GetRectTransform() { return instance ? instance->get<engine::Box>() : nullptr; }
+engine::Ref<engine::Box> FullScreenSpace::GetRectTransform() {
+    return instance ? instance->get<engine::Box>() : nullptr;
+}
 
 }  // namespace Kelvara::tolvane

@@ -61,7 +61,9 @@ public:
     /// Rebuilds the rows of the shop on show, or else of the own bag.
     void updateItems() { updateItems(_shopItems, {}, false); }
     void updateItems(ShopItemList shopItems) { updateItems(std::move(shopItems), {}, false); }
-    void updateItems(ItemListDataSet simpleItemList, bool isBindou) { updateItems({}, std::move(simpleItemList), isBindou); }
+    void updateItems(ItemListDataSet simpleItemList, bool isBindou) {
+        updateItems({}, std::move(simpleItemList), isBindou);
+    }
     void updateItems(std::optional<ShopItemList> shopItems, std::optional<ItemListDataSet> simpleItemList,
                      bool isBindou);
 

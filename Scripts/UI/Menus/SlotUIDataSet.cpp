@@ -18,8 +18,8 @@ bool SlotUIDataSet::show(const std::vector<PlayDataSet>& savedPlays, int index, 
     }
     const PlayDataSet& play = savedPlays[static_cast<std::size_t>(index)];
     const std::string chapter = std::to_string(play.lastSlotSave_capter);
-    label->setText(
-        fmt::format("{}. {}\n{}", chapter, texts.getText(UISaveSlots::capterPlaceID, chapter), play.lastSlotSave_DT.localText()));
+    label->setText(fmt::format("{}. {}\n{}", chapter, texts.getText(UISaveSlots::capterPlaceID, chapter),
+                               play.lastSlotSave_DT.localText()));
     return true;
 }
 

@@ -28,7 +28,8 @@ TEST_F(Gauges, TheyShowTheirValuesAndWarnWhenLow) {
     EXPECT_FALSE(gauge().isEgoAlert || gauge().isGasAlert);
     gauge().setEgo(24.9F);
     gauge().setGas(1.4F);
-    game.waitUntil("both glow", [] { return gauge().egoAlert->materialColor.a * gauge().gasAlert->materialColor.a > 0.9F; });
+    game.waitUntil("both glow",
+                   [] { return gauge().egoAlert->materialColor.a * gauge().gasAlert->materialColor.a > 0.9F; });
 }
 
 TEST_F(Gauges, AChangeIsEvenAndTellsWhatThereWasRoomFor) {

@@ -21,7 +21,7 @@ constexpr std::string_view exceptions[]{
     "MouseCursolSnapper",  // Does nothing in play.
     "SelectableOffset",    // Does nothing in play.
     "SteamManager",        // There is no store to talk to.
-    "Selectable",  // Only a base of other classes,
+    "Selectable",          // Only a base of other classes,
     "VibrationForceBase",  // as is this.
 };
 
@@ -38,9 +38,15 @@ const Check everyTypeIsUsed(
 
 /// The ids that code or the configuration names.
 std::vector<int> fixedItemIDs() {
-    std::vector<int> ids{ItemDataSet::stampID, MusicBoxPlayer::musicboxID, Fishing::fishingpoleItemID, winchItemID,
-                         porterFrogID, goldFrogID, dreamerFrogID,
-                         GateKeeper::configuration().reStoneID, GateKeeper::configuration().noizeID};
+    std::vector<int> ids{ItemDataSet::stampID,
+                         MusicBoxPlayer::musicboxID,
+                         Fishing::fishingpoleItemID,
+                         winchItemID,
+                         porterFrogID,
+                         goldFrogID,
+                         dreamerFrogID,
+                         GateKeeper::configuration().reStoneID,
+                         GateKeeper::configuration().noizeID};
     std::ranges::copy(UIBindou::bindouItemIDs, std::back_inserter(ids));
     std::ranges::copy(UIBindou::groundBeitItemIDs, std::back_inserter(ids));
     for (const engine::EnumName& hook : enumNames(FishingFishHooks()))

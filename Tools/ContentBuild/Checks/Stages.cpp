@@ -26,7 +26,8 @@ std::vector<Jump> jumpsOf(const Project& project) {
         const Json& name = map.find("nextStageName") ? map["nextStageName"] : map["stageName"];
         if (!name.isString() || name.asString().empty() || name.asString().starts_with('$')) return;
         const Json& index = map["enterExitIndex"];
-        jumps.push_back({name.origin, name.asString(), index.isInteger() ? readAuthored<int>(index) : 0, std::string(sceneName)});
+        jumps.push_back(
+            {name.origin, name.asString(), index.isInteger() ? readAuthored<int>(index) : 0, std::string(sceneName)});
     });
     for (const auto& hub : project.components<GameSystem>())
         for (const StartSceneDataSet& rule : hub->startScenes) jumps.push_back({hub->origin(), rule.sceneName});
