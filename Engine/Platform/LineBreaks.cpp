@@ -2,6 +2,8 @@
 
 #include <linebreak.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -9,6 +11,9 @@ namespace {
 constexpr std::u32string_view neverFirst = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー～〜…‥»°";
 /// French sets a space after this, and does not break there.
 constexpr char32_t openingQuote = U'«';
+/// The library takes this character for the end of the text, and fails when more follows.
+constexpr char32_t libraryEnd = 0xFFFF;
+constexpr char32_t replacement = 0xFFFD;
 
 }  // namespace
 
@@ -16,7 +21,9 @@ void LineBreaks::find(std::u32string_view text) {
     [[maybe_unused]] static const bool isReady = (init_linebreak(), true);
     verdicts.resize(text.size());
     if (text.empty()) return;
-    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, verdicts.data());
+    readable.assign(text);
+    std::ranges::replace(readable, libraryEnd, replacement);
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(readable.data()), readable.size(), nullptr, verdicts.data());
     for (std::size_t next = 1; next < text.size(); ++next) {
         const std::size_t last = text.find_last_not_of(U' ', next - 1);
         const bool isOpen = last != std::u32string_view::npos && text[last] == openingQuote;

@@ -14,6 +14,7 @@ public:
 
 private:
     std::string verdicts;
+    std::u32string readable;  ///< The text as the library may read it.
 };
 
 }  // namespace engine

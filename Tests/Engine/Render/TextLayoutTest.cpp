@@ -38,11 +38,17 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachLanguageAllows) {
         float width;
         const char* lines;
     } cases[] = {
-        {"the rain took it", 4.2F, "the rain |took it"}, {"mmmmm", 3, "mmm|mm"},
-        {"Et alors ? Rien", 3.8F, "Et |alors ? |Rien"},  {"il dit « jamais »", 4.5F, "il dit |« jamais »"},
-        {"tour de l’eau", 5, "tour de |l’eau"},          {"雨が降る。時計", 4, "雨が降|る。時計"},
-        {"あれはちょっと", 4, "あれは|ちょっと"},        {"そのメーター", 3, "その|メー|ター"},
-        {"他說過「你好」", 4, "他說過|「你好」"},        {"信上没有地址，问吧", 6, "信上没有地|址，问吧"},
+        {"the rain took it", 4.2F, "the rain |took it"},
+        {"mmmmm", 3, "mmm|mm"},
+        {"Et alors ? Rien", 3.8F, "Et |alors ? |Rien"},
+        {"il dit « jamais »", 4.5F, "il dit |« jamais »"},
+        {"tour de l’eau", 5, "tour de |l’eau"},
+        {"雨が降る。時計", 4, "雨が降|る。時計"},
+        {"あれはちょっと", 4, "あれは|ちょっと"},
+        {"そのメーター", 3, "その|メー|ター"},
+        {"他說過「你好」", 4, "他說過|「你好」"},
+        {"信上没有地址，问吧", 6, "信上没有地|址，问吧"},
+        {"the \uFFFF took it", 4.2F, "the \uFFFF |took it"},
     };
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(wrapped(text, width), lines);
 }
