@@ -67,7 +67,7 @@ private:
     template <class Controller>
     engine::Ref<Controller> controllerFor(int index) const;
 
-    int directionTo(const engine::Object& point) const;
+    int directionTo(const engine::Object& point, bool isDepthCounted) const;
     engine::Task<> makeFirstTurn(bool isForceTurned);
     engine::Task<> turnForSegment(int index);
     engine::Task<> turnOnTable(engine::Ref<WaypointTurntableLink> link, int direction, bool isOriginalDirection);

@@ -7,14 +7,17 @@
 
 namespace Kelvara::tolvane {
 
-int Player::directionTo(const engine::Object& point) const {
-    const engine::Vec2 way = point.localPosition() - object().localPosition();
-    return CommonHelper::VectorToDir16(engine::directionOf(way), 0);
+int Player::directionTo(const engine::Object& point, bool isDepthCounted) const {
+    const engine::Vec3 way = point.localPosition() - object().localPosition();
+    // The turn on the spot looks only across the stage; a turn on the move measures the way with its depth.
+    const engine::Vec2 across =
+        isDepthCounted ? engine::Vec2(engine::directionOf(way)) : engine::directionOf(engine::Vec2(way));
+    return CommonHelper::VectorToDir16(across, 0);
 }
 
 engine::Task<> Player::makeFirstTurn(bool isForceTurned) {
     if (controllerFor<WaypointRotationLockPoint>(1)) co_return;
-    const int direction = directionTo(*route[1]);
+    const int direction = directionTo(*route[1], false);
     if (isForceTurned) {
         animation->updateSprite(direction);
     } else if (const auto link = route.front()->get<WaypointTurntableLink>()) {
@@ -28,7 +31,7 @@ engine::Task<> Player::makeFirstTurn(bool isForceTurned) {
 
 engine::Task<> Player::turnForSegment(int index) {
     const auto lock = controllerFor<WaypointRotationLockPoint>(index);
-    const int direction = lock ? lock->forceDirection : directionTo(*route[index]);
+    const int direction = lock ? lock->forceDirection : directionTo(*route[index], true);
     if (direction < 1) co_return;
 
     // A turntable at the first point has had its part in the first turn.

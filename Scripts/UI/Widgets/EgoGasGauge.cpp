@@ -117,6 +117,7 @@ void EgoGasGauge::setChargingGlow(ChargeType type, float level) {
 
 engine::Task<> EgoGasGauge::openBuffGauge(engine::Ref<PlayerBuffBase> buff) {
     shownBuff = buff;
+    updateBuffGauge(1);
     slideBuffGauge(1, buffOpenTime, engine::Ease::OutBounce);
     while (buff && buff == shownBuff) {
         updateBuffGauge(buff->remain());
