@@ -1,5 +1,7 @@
 #include "Scripts/Base/CloudBackupProtocol.h"
 
+#include <array>
+
 #include "Engine/Core/Strings.h"
 #include "Engine/Platform/Http.h"
 #include "Scripts/Base/OnlineSettings.h"
@@ -68,11 +70,12 @@ bool CloudBackupProtocol::isLoggedInAs(std::string_view cloudID) {
 engine::Task<BackendReply> CloudBackupProtocol::upload(engine::Ref<engine::Owner> owner, std::string sealedDocument) {
     const Json body =
         Json::Members{{"Data", Json::Members{{BackendReply::playDataKey, sealedDocument}}}, {"Permission", "Private"}};
+    // The message is meant for the log, and a service may well quote what it was sent. The secrets are those of this
+    // request: another login may have taken the session's place by the time the reply comes.
+    const std::array secrets{sealedDocument, session().ticket, session().cloudID,
+                             engine::replaceAll(session().cloudID, "-", "")};
     BackendReply reply = co_await exchange(owner, Call::update, body);
-    // The message is meant for the log, and a service may well quote what it was sent.
-    const std::string digits = engine::replaceAll(session().cloudID, "-", "");
-    for (const std::string& secret : {sealedDocument, session().ticket, session().cloudID, digits})
-        reply.errorMessage = engine::replaceAll(reply.errorMessage, secret, "…");
+    for (const std::string& secret : secrets) reply.errorMessage = engine::replaceAll(reply.errorMessage, secret, "…");
     if (reply.isTicketRefused()) session().ticket.clear();
     co_return reply;
 }

@@ -1,3 +1,4 @@
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Strings.h"
 #include "Engine/Platform/Http.h"
 #include "Engine/UI/TextInput.h"
@@ -342,6 +343,59 @@ TEST_F(Online, ASupportRequestCarriesTheSaveAndAPINBringsItToAnotherInstallation
     game->waitUntil("the title is back", [&] { return game->canPress("Continue"); });
     EXPECT_EQ(storedStamps(), 42);
     EXPECT_EQ(GateKeeper::loadAll().cloudID, ownID);
+}
+
+TEST_F(Online, NothingPrivateReachesTheLog) {
+    install(3);
+    const std::string id = sync();
+    game->tap("CloudBackup/Disable");
+    PlayerDataSet newer = GateKeeper::loadAll();
+    newer.cloudLastUpdateDT = *engine::DateTime::parse("2030-01-01T00:00:00Z");
+    GateKeeper::saveAll(newer, true);
+
+    std::vector<std::string> log;
+    const engine::LogSink former = engine::redirectLog([&](engine::LogLevel level, std::string_view line) {
+        log.emplace_back(line);
+        if (former) former(level, line);
+    });
+    const engine::Defer restore = [&] { engine::redirectLog(former); };
+    // A service that quotes the whole request back in its message, ticket and save included.
+    auto sent = std::make_shared<DevServer::Request>();
+    server.interfere([sent](const DevServer::Request& request) -> std::optional<Reply> {
+        if (request.path != updatePath) return std::nullopt;
+        *sent = request;
+        const engine::Json error = engine::Json::Members{{"code", 400},
+                                                         {"status", "BadRequest"},
+                                                         {"error", "InvalidParams"},
+                                                         {"errorCode", 1000},
+                                                         {"errorMessage", request.ticket + ' ' + request.body}};
+        return Reply{400, error.text()};
+    });
+    sync();
+    EXPECT_EQ(game->takeErrors().size(), 1);
+    game->tap("Link/No");
+    game->tap("CloudBackup/Close");
+
+    const std::string email = "odile+9@example.org";
+    const std::string pin = "73915084";
+    game->tap("Extras/Support");
+    fill("Writing/Email", email);
+    fill("HelpDesk/Letter", "hello");
+    tapAndSettle("HelpDesk/Send");
+    game->tap("HelpDeskAnswer/Yes");
+    game->tap("HavePin");
+    fill("Fetching/Email", email);
+    fill("Pin", pin);
+    tapAndSettle("Fetch");
+    EXPECT_TRUE(game->isShown("no_such_save"));
+
+    const auto& configuration = GateKeeper::configuration();
+    ASSERT_FALSE(sent->ticket.empty());
+    const std::string uploaded = engine::Json::parse(sent->body)["Data"]["playData"].asString();
+    for (const std::string& secret :
+         {id, engine::replaceAll(id, "-", ""), sent->ticket, email, pin, configuration.hupPath, configuration.hdlPath,
+          uploaded.substr(40, 40), GateKeeper::loadAllDataCode().substr(40, 40)})
+        EXPECT_THAT(log, testing::Each(testing::Not(HasSubstr(secret)))) << secret;
 }
 
 TEST_F(Online, WithoutSettingsOrANetworkTheGameSaysSo) {
