@@ -17,9 +17,9 @@ std::vector<ItemDataSet> ItemLibrary::items;
 const engine::ProcessWide ItemLibrary::processWide(itemLib, items);
 
 void ItemLibrary::onWake() {
-    auto rows = GateKeeper::readTable<std::vector<ItemDataSet>>(json, GateKeeper::configuration().iljPath);
-    if (!rows.empty()) {
-        items = std::move(rows);
+    // Without a table the last catalogue read stays; a table replaces it, even an empty one.
+    if (!json.text().empty()) {
+        items = GateKeeper::readTable<std::vector<ItemDataSet>>(json, GateKeeper::configuration().iljPath);
         itemLib.clear();
         for (const ItemDataSet& item : items) itemLib.emplace(item.id, item);
     }

@@ -78,6 +78,21 @@ TEST_F(Items, ALoadedBagIsBroughtIntoLineWithTheCatalogue) {
     EXPECT_THAT(play.haveObtainedItemIDs, ElementsAre(nail, 98, unknown, tea));
 }
 
+TEST_F(Items, ALaterCatalogueObjectWithoutATableKeepsTheCatalogueAndAnEmptyTableEmptiesIt) {
+    addScene("bare", R"([{"name": "Items", "ItemLibrary": {}}])");
+    engine::scenes().load("bare");
+    run();
+    EXPECT_EQ(ItemLibrary::getItemLibrary().size(), 4U);
+    EXPECT_NE(ItemLibrary::find(tea), nullptr);
+
+    addSealedTable("none", "[]", GateKeeper::configuration().iljPath);
+    addScene("empty", R"([{"name": "Items", "ItemLibrary": {"json": "none"}}])");
+    engine::scenes().load("empty");
+    run();
+    EXPECT_TRUE(ItemLibrary::getItemLibrary().empty());
+    EXPECT_EQ(ItemLibrary::find(tea), nullptr);
+}
+
 TEST_F(Items, AShopListIsLookedUpFromEitherSideAndNeedsItsOwnKey) {
     const auto& key = GateKeeper::configuration().sijPath;
     addSealedTable(
