@@ -1,4 +1,6 @@
+#include "Engine/UI/CanvasGroup.h"
 #include "Scripts/Input/TapReciever.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Overlays/SidePanelCover.h"
 #include "Tests/Support/Play.h"
@@ -73,6 +75,7 @@ TEST_F(Messages, ClosingCancelsAPageOrAQuestionAndASecondOpenKeepsTheHiddenArrow
         EXPECT_THROW(message.result(), engine::Cancelled);
         game.run();
         EXPECT_TRUE(game.canPress("navi_arrow_east"));
+        EXPECT_TRUE(GameSystem::instance->uiRootCanvasGroup->interactable) << text;
     }
     game.tap("Ferryman");
     game.tap("MessageWindow/Next");

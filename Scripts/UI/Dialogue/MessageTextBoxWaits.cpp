@@ -12,10 +12,19 @@
 namespace Kelvara::tolvane {
 namespace {
 
+constexpr std::string_view numberPrefix = "numbutton";
+
 /// The k of a button named "numbutton<k>".
 std::optional<int> numberOf(std::string_view name) {
-    constexpr std::string_view prefix = "numbutton";
-    return engine::toLower(name).starts_with(prefix) ? engine::parseInt(name.substr(prefix.size())) : std::nullopt;
+    return engine::toLower(name).starts_with(numberPrefix) ? engine::parseInt(name.substr(numberPrefix.size()))
+                                                           : std::nullopt;
+}
+
+/// The number that a pressed button stands for: whatever follows the length of "numbutton" in its name, if that is a
+/// number, and 0 for "nobutton".
+int answerOf(std::string_view name) {
+    if (engine::toLower(name) == "nobutton" || name.size() < numberPrefix.size()) return 0;
+    return engine::parseInt(name.substr(numberPrefix.size())).value_or(0);
 }
 
 }  // namespace
@@ -82,6 +91,6 @@ engine::Task<int> MessageTextBox::getYesNo() {
     co_return isYes ? 1 : 0;
 }
 
-engine::Task<int> MessageTextBox::getNumSel() { co_return numberOf(co_await choose(numSelButtonSet)).value_or(0); }
+engine::Task<int> MessageTextBox::getNumSel() { co_return answerOf(co_await choose(numSelButtonSet)); }
 
 }  // namespace Kelvara::tolvane

@@ -110,10 +110,12 @@ void UIMessageMemory::onSelectCharacterButton(const engine::Ref<engine::Button>&
 
 void UIMessageMemory::createMessageTexts(const std::string& characterName) {
     std::string text;
+    bool isFirst = true;
     for (auto key = _currentSavedData.rbegin(); key != _currentSavedData.rend(); ++key) {
         const MessageMemoryDataSet& row = _messageMemoryByMessageID.at(*key);
         if (row.characterNameMessageID != characterName) continue;
-        if (!text.empty()) text += separator;
+        // A message may have no words at all, and still it has its place.
+        if (!std::exchange(isFirst, false)) text += separator;
         text += toPlainText(scenarioTexts().getText(row.messagePlaceID, row.messageID));
     }
     messageTexts->setText(text);

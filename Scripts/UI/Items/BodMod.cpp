@@ -102,8 +102,8 @@ void BodMod::showBodies(int fitted) {
     for (int stage = 1; stage <= bodyCount; ++stage) {
         const BodyControls body = controlsOf(stage);
         body.label->show(stagePartsList[stage - 1].title);
-        body.button->interactable = stage == 1;
-        if (fitted < 0 || fitted > bodyCount) continue;
+        if (stage > 1) body.button->interactable = false;
+        if (fitted < 0 || fitted > bodyCount) continue;  // Leaves the rest as it was.
 
         body.lampOn->setActive(stage <= fitted);
         body.lampOff->setActive(stage > fitted);
