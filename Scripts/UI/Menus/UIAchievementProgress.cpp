@@ -82,9 +82,11 @@ void UIAchievement::onUpdateItemCount(int itemID) {
     const bool isCatch = item && item->category == ItemCategory::AquaticMachinery;
     for (const AchievementDataSet& achievement : achievementsData) {
         const Special type = achievement.specialType;
-        const bool isTarget = type == Special::haveObtainedItemCount && isListed(achievement.targetItemIDs, itemID);
-        if (isTarget || (isCatch && (type == Special::CrabCount || type == Special::FrogCount)))
-            onUpdateAchievement(achievement.id);
+        // An item that a list names twice counts twice, and is looked at twice.
+        if (type == Special::haveObtainedItemCount)
+            for (const int target : achievement.targetItemIDs)
+                if (target == itemID) onUpdateAchievement(achievement.id);
+        if (isCatch && (type == Special::CrabCount || type == Special::FrogCount)) onUpdateAchievement(achievement.id);
     }
 }
 

@@ -1,6 +1,7 @@
 // The options' language, volumes and switches.
 
 #include <algorithm>
+#include <array>
 
 #include "Engine/Audio/Mixer.h"
 #include "Engine/UI/Dropdown.h"
@@ -87,12 +88,14 @@ void UIOption::onChange_seVolume(float decibels) {
     setEffectsLevel(decibels);
 }
 
+/// Each slider that moves stores and applies its default through its handler: first the phone layout's, then the
+/// desktop layout's, each within its own range.
 void UIOption::onClick_resetVolume() {
     SoundLibrary::doPlay(SoundLibrary::btn_click);
-    showVolume(masterDefaultValue, *masterVolume, *masterVolume_win);
-    showVolume(bgmDefaultValue, *bgmVolume, *bgmVolume_win);
-    showVolume(movieDefaultValue, *movieVolume, *movieVolume_win);
-    showVolume(seDefaultValue, *seVolume, *seVolume_win);
+    const std::array defaults{masterDefaultValue, bgmDefaultValue, movieDefaultValue, seDefaultValue};
+    for (const auto& sliders : {std::array{masterVolume, bgmVolume, movieVolume, seVolume},
+                                std::array{masterVolume_win, bgmVolume_win, movieVolume_win, seVolume_win}})
+        for (std::size_t i = 0; i < defaults.size(); ++i) sliders[i]->setValue(defaults[i]);
 }
 
 void UIOption::initToggles() {
