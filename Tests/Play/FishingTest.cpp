@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <iostream>
+
 #include "Engine/Script/Variables.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
@@ -275,7 +277,7 @@ TEST_F(Angling, EasyFishAreLandedHardOnesOftenLostAndForceNeverPays) {
         game.waitUntil("the fight is over", [] { return !screen().isFishing; });
         game.release();
     };
-    const auto landedOfTwenty = [&](std::string_view fish, const std::function<void()>& play) {
+    const auto landedOfTwenty = [&](std::string_view fish, std::string_view player, const std::function<void()>& play) {
         game.relaunch();
         goFishing(fish == "frog_small" ? "pier_reed" : "pier_deep", {{"hook_100ex", 50}});
         engine::globals().set("Stage", 1);
@@ -288,12 +290,14 @@ TEST_F(Angling, EasyFishAreLandedHardOnesOftenLostAndForceNeverPays) {
             ++bites;
             play();
         }
-        return game.countOf(fish);
+        const int landed = game.countOf(fish);
+        std::cout << "A " << player << " landed " << landed << " of 20 " << fish << " that bit.\n";
+        return landed;
     };
 
-    EXPECT_GE(landedOfTwenty("frog_small", [&] { fight(game, Grip::drag); }), 18);
-    EXPECT_THAT(landedOfTwenty("frog_big", [&] { fight(game, Grip::drag); }), AllOf(Ge(5), Le(15)));
-    EXPECT_EQ(landedOfTwenty("frog_small", windFlatOut), 0);
+    EXPECT_GE(landedOfTwenty("frog_small", "fair player", [&] { fight(game, Grip::drag); }), 18);
+    EXPECT_THAT(landedOfTwenty("frog_big", "fair player", [&] { fight(game, Grip::drag); }), AllOf(Ge(5), Le(15)));
+    EXPECT_EQ(landedOfTwenty("frog_small", "player who holds the lever up", windFlatOut), 0);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ constexpr MinMaxValue holdingTension{0.09F, 0.91F};
 constexpr float leverShakeReach = 32;
 constexpr MinMaxValue leverShakeTime{0.2F, 1.2F};
 constexpr int fewestLeverSwings = 2;
-constexpr int mostLeverSwings = 8;
+constexpr int leverSwingsLimit = 8;  ///< Never reached: the draw stops short of it.
 constexpr float needleHomeTime = 1.2F;
 
 }  // namespace
@@ -117,7 +117,7 @@ void UIFishing::shakeLever() {
     } else if (isLeverVibrate && !leverShake.isActive()) {
         const float reach = Random::range(-leverShakeReach, leverShakeReach);
         const float seconds = Random::range(leverShakeTime.min, leverShakeTime.max);
-        const int swings = Random::range(fewestLeverSwings, mostLeverSwings + 1);
+        const int swings = Random::range(fewestLeverSwings, leverSwingsLimit);
         leverShake = engine::tweenPunch(&picture, picture.offset, {{0, reach, 0}, swings}, seconds);
     }
 }
