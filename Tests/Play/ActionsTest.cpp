@@ -4,6 +4,7 @@
 #include "Scripts/Base/PlayDataSet.h"
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Input/TapReciever.h"
+#include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Overlays/SidePanelCover.h"
 #include "Scripts/Utils/SoundLibrary.h"
 #include "Tests/Support/Play.h"
@@ -122,6 +123,28 @@ TEST_F(Actions, AListOfMessagesLoopsOrStaysOnItsLast) {
             heard += game.textOf("MessageWindow/Words") + ' ';
         }
         EXPECT_EQ(heard, expected);
+    }
+}
+
+TEST_F(Actions, AMessageStoresItsAnswerButOneClosedDuringTheQuestionEndsNothing) {
+    const std::string_view actions = R"({"Set": {"variable": "$n", "to": 7}},
+        {"Tolvane_MessageTextBox_Open": {"isUseCommonTapButton": true}},
+        {"Tolvane_MessageBox_SetText": {"messagePlaceID": "rehearsal", "messageID": "fare", "intResult": "$n",
+                                        "finishEvent": "yes"}})";
+    for (const bool isAnswered : {true, false}) {
+        begin(actions);
+        game.tap("MessageWindow/Next");
+        game.waitUntilShown("MessageWindow/Yes");
+        if (isAnswered) {
+            game.tap("MessageWindow/Yes");
+            EXPECT_EQ(outcome(), "yes");
+            EXPECT_EQ(n(), 1);
+        } else {
+            MessageTextBox::instance->doClose();
+            game.wait(1);
+            EXPECT_EQ(script->stateName(), "start");
+            EXPECT_EQ(n(), 7);
+        }
     }
 }
 
