@@ -179,6 +179,13 @@ TEST_F(Actions, AnImpactDiesAwayEvenlyAndThenSendsItsEvent) {
     EXPECT_EQ(CameraController::instance->mathShakePower().power, 0);
 }
 
+TEST_F(Actions, AMusicBoxWithoutItsTuneRestoresEverythingAtOnce) {
+    begin(R"({"Tolvane_MusicBoxInStage_Play": {"clipName": "no_such_tune", "sePrefab": "sound_player",
+             "finishEvent": "yes"}})");
+    EXPECT_EQ(script->stateName(), "yes");
+    EXPECT_FALSE(SoundLibrary::isBGMMuted || SidePanelCover::getSidePanelCovered());
+}
+
 TEST_F(Actions, EffectsThatAreCutShortUndoTheirMuteCoverShakeAndRumble) {
     game.press(engine::GamepadButton::North);
     const auto parent = game.find("Bell");
