@@ -10,7 +10,8 @@ namespace {
 
 using engine::BoolVar, engine::IntVar, engine::ScriptEvent, engine::StringVar;
 
-/// Pages are turned by the window's own button, or else by a tap on `tapReciever`, which is the owner unless set.
+/// Pages are turned by the window's own button, or else by a tap on `tapReciever`, which is the owner unless set. The
+/// window sits at the top unless `align` says otherwise.
 class Tolvane_MessageTextBox_Open final : public ImmediateAction<MessageTextBox, WhenAbsent::finish> {
 public:
     static void describe(engine::Fields<Tolvane_MessageTextBox_Open>& fields) {
@@ -28,7 +29,7 @@ private:
 
     BoolVar isUseCommonTapButton = false;
     engine::Ref<engine::Object> tapReciever;
-    MessageTextBox::MessageTextBoxAlign align = MessageTextBox::MessageTextBoxAlign::bottom;
+    MessageTextBox::MessageTextBoxAlign align = MessageTextBox::MessageTextBoxAlign::top;
     ScriptEvent finishEvent;
 };
 

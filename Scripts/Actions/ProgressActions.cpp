@@ -68,13 +68,15 @@ public:
     }
 
 private:
-    virtual void setStage() = 0;
+    /// Gives the global its new value, and lets what follows it know.
+    virtual void apply() = 0;
 
-    engine::Task<> run() final {
+    engine::Task<> run() final { return setStage(); }
+    engine::Task<> setStage() {
         if (isCover.value())
             co_await UIBlackout::instance->doOut(outDurationm.value(), waitDuration.value(), inDuration.value(), seClip,
                                                  isWaitingSE.value());
-        setStage();
+        apply();
     }
 
     BoolVar isCover = true, isWaitingSE;
@@ -90,7 +92,7 @@ public:
     }
 
 private:
-    void setStage() override {
+    void apply() override {
         Globals::bogie.set(newBogie.value());
         if (UIAchievement::instance) UIAchievement::instance->onUpdateBogie();
     }
@@ -106,7 +108,7 @@ public:
     }
 
 private:
-    void setStage() override {
+    void apply() override {
         Globals::body.set(newStage.value());
         currentPlay().updateUpgradeStage();
     }
@@ -122,7 +124,7 @@ public:
     }
 
 private:
-    void setStage() override {
+    void apply() override {
         Globals::reserveTank.set(newReserveTank.value());
         currentPlay().updateTankUpgrade();
     }

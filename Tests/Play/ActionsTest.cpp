@@ -4,6 +4,7 @@
 #include "Scripts/Base/PlayDataSet.h"
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Input/TapReciever.h"
+#include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Overlays/SidePanelCover.h"
 #include "Scripts/Utils/SoundLibrary.h"
 #include "Tests/Support/Play.h"
@@ -73,6 +74,34 @@ TEST_F(Actions, SavedVariablesOutlastTheStageAndWorkVariablesDoNot) {
     EXPECT_EQ(game.play().loadScriptVal("p|n", -1, true), -1);
 }
 
+TEST_F(Actions, TimeStampsCountWholeSecondsOfPlay) {
+    game.play().playTime = 59'600;
+    begin(R"({"Tolvane_Play_Save_PlayTimeTimeStamp": {"placeID": "p"}})");
+    EXPECT_EQ(game.play().loadScriptVal("p|timestamp", -1), 59);
+    for (const auto& [elapsed, expected] : {std::pair(61, "yes"), {62, "no"}}) {
+        game.play().playTime = 120'100;
+        begin(fmt::format(
+            R"({{"Tolvane_Play_Load_TimeStamp_Compare": {{"placeID": "p", "elapsedTime": {}, "greaterThan": "yes",
+                "lessThan": "no"}}}})",
+            elapsed));
+        EXPECT_EQ(outcome(), expected) << elapsed;
+    }
+}
+
+TEST_F(Actions, ReadersTruncateAndAnAchievementIsKeptOnlyWhenChanged) {
+    game.play().gas = {.value = 12.9F, .min = 0, .max = 40};
+    begin(R"({"Tolvane_Play_Get_Gas_Free": {"freeValue": "$n"}})");
+    EXPECT_EQ(n(), 28);
+
+    begin(R"({"Tolvane_Achievement_Get": {"id": "rehearsed", "intResult": "$n"}})");
+    EXPECT_EQ(outcome(), "done");
+    EXPECT_EQ(n(), 0);
+    EXPECT_FALSE(game.play().achievements.contains("rehearsed"));
+    begin(R"({"Tolvane_Achievement_Add": {"id": "rehearsed", "add": 3}},
+             {"Tolvane_Achievement_Get": {"id": "rehearsed", "intResult": "$n"}})");
+    EXPECT_EQ(n(), 3);
+}
+
 TEST_F(Actions, AnItemThatTheCatalogueLacksIsLoggedAndChangesNothing) {
     begin(
         R"({"Tolvane_Play_Item_Add": {"itemID": 5, "count": 1}}, {"Tolvane_Play_Item_Sub": {"itemID": TEA, "count": 3}},
@@ -97,6 +126,28 @@ TEST_F(Actions, AListOfMessagesLoopsOrStaysOnItsLast) {
     }
 }
 
+TEST_F(Actions, AMessageStoresItsAnswerButOneClosedDuringTheQuestionEndsNothing) {
+    const std::string_view actions = R"({"Set": {"variable": "$n", "to": 7}},
+        {"Tolvane_MessageTextBox_Open": {"isUseCommonTapButton": true}},
+        {"Tolvane_MessageBox_SetText": {"messagePlaceID": "rehearsal", "messageID": "fare", "intResult": "$n",
+                                        "finishEvent": "yes"}})";
+    for (const bool isAnswered : {true, false}) {
+        begin(actions);
+        game.tap("MessageWindow/Next");
+        game.waitUntilShown("MessageWindow/Yes");
+        if (isAnswered) {
+            game.tap("MessageWindow/Yes");
+            EXPECT_EQ(outcome(), "yes");
+            EXPECT_EQ(n(), 1);
+        } else {
+            MessageTextBox::instance->doClose();
+            game.wait(1);
+            EXPECT_EQ(script->stateName(), "start");
+            EXPECT_EQ(n(), 7);
+        }
+    }
+}
+
 TEST_F(Actions, AnUpgradeTakesEffectOnceTheBlackoutHasCleared) {
     begin(
         R"({"Tolvane_Play_Set_Tank": {"newReserveTank": 1, "outDurationm": 0.5, "waitDuration": 1, "inDuration": 0.5}})");
@@ -116,6 +167,23 @@ TEST_F(Actions, TheSecondBlackoutLastsUntilItsOwnerGoes) {
     script->object().destroy();
     game.run(3);
     EXPECT_FALSE(game.isShown("Blackout") || SidePanelCover::getSidePanelCovered());
+}
+
+TEST_F(Actions, AnImpactDiesAwayEvenlyAndThenSendsItsEvent) {
+    begin(R"({"Tolvane_Camera_Vibration_Impact": {"impactDuration": 2.5, "power": 0.5, "finishEvent": "yes"}})");
+    game.wait(1.25F);
+    EXPECT_NEAR(CameraController::instance->mathShakePower().power, 0.25F, 0.02F);
+    EXPECT_EQ(script->stateName(), "start");
+    game.wait(1.3F);
+    EXPECT_EQ(script->stateName(), "yes");
+    EXPECT_EQ(CameraController::instance->mathShakePower().power, 0);
+}
+
+TEST_F(Actions, AMusicBoxWithoutItsTuneRestoresEverythingAtOnce) {
+    begin(R"({"Tolvane_MusicBoxInStage_Play": {"clipName": "no_such_tune", "sePrefab": "sound_player",
+             "finishEvent": "yes"}})");
+    EXPECT_EQ(script->stateName(), "yes");
+    EXPECT_FALSE(SoundLibrary::isBGMMuted || SidePanelCover::getSidePanelCovered());
 }
 
 TEST_F(Actions, EffectsThatAreCutShortUndoTheirMuteCoverShakeAndRumble) {
