@@ -11,30 +11,37 @@ namespace {
 using engine::BoolVar, engine::IntVar, engine::ScriptEvent, engine::StringVar;
 
 /// Pages are turned by the window's own button, or else by a tap on `tapReciever`, which is the owner unless set. The
-/// window sits at the top unless `align` says otherwise.
-class Tolvane_MessageTextBox_Open final : public ImmediateAction<MessageTextBox, WhenAbsent::finish> {
+/// window sits at the top unless `align` says otherwise. While it is held for another object's talk, this waits until
+/// that has been closed, and then holds it for the owner's.
+class Tolvane_MessageTextBox_Open final : public TaskAction<MessageTextBox, WhenAbsent::finish> {
 public:
     static void describe(engine::Fields<Tolvane_MessageTextBox_Open>& fields) {
         ENGINE_FIELDS(fields, isUseCommonTapButton, tapReciever, align, finishEvent);
     }
 
 private:
-    void run() override {
+    engine::Task<> run() override {
+        co_await engine::waitUntil([this] { return !isHeldByOther(); });
+        if (!MessageTextBox::instance) co_return;
+        MessageTextBox& window = *MessageTextBox::instance;
         if (isUseCommonTapButton.value())
-            MessageTextBox::instance->openWithNextButton(align);
+            window.openWithNextButton(align);
         else
-            MessageTextBox::instance->doOpen(align, (tapReciever ? *tapReciever : owner()).get<TapReciever>());
-        send(finishEvent);
+            window.doOpen(align, (tapReciever ? *tapReciever : owner()).get<TapReciever>());
+        window.holdFor(owner());
     }
+    bool isHeldByOther() const { return MessageTextBox::instance && MessageTextBox::instance->isHeldByOther(owner()); }
 
     BoolVar isUseCommonTapButton = false;
     engine::Ref<engine::Object> tapReciever;
     MessageTextBox::MessageTextBoxAlign align = MessageTextBox::MessageTextBoxAlign::top;
-    ScriptEvent finishEvent;
 };
 
+/// Leaves alone a window that is held for another object's talk.
 class Tolvane_MessageTextBox_Close final : public ImmediateAction<MessageTextBox, WhenAbsent::stall> {
-    void run() override { MessageTextBox::instance->doClose(); }
+    void run() override {
+        if (!MessageTextBox::instance->isHeldByOther(owner())) MessageTextBox::instance->doClose();
+    }
 };
 
 /// Plays one message in the open window, and stores its result.

@@ -121,6 +121,7 @@ TEST_F(Actions, AListOfMessagesLoopsOrStaysOnItsLast) {
                 "messagePlaceID": "rehearsal", "messageIDs": ["one", "two", "three"], "loopTopIndex": 1, "isMessageLoop": {0}}}}})",
                 isLoop));
             heard += game.textOf("MessageWindow/Words") + ' ';
+            MessageTextBox::instance->doClose();  // Each visit's script would otherwise hold the window.
         }
         EXPECT_EQ(heard, expected);
     }
@@ -139,6 +140,7 @@ TEST_F(Actions, AMessageStoresItsAnswerButOneClosedDuringTheQuestionEndsNothing)
             game.tap("MessageWindow/Yes");
             EXPECT_EQ(outcome(), "yes");
             EXPECT_EQ(n(), 1);
+            MessageTextBox::instance->doClose();  // Its script ends the talk without closing the window.
         } else {
             MessageTextBox::instance->doClose();
             game.wait(1);

@@ -86,5 +86,21 @@ TEST_F(Play, TheLetterCanWaitWhileTheDriverRestsOnTheBench) {
     EXPECT_THAT(steps::readOn(game), HasSubstr("Shall I read it now?"));
 }
 
+TEST_F(Play, OdileIsHeardOutBeforeTheBenchSpeaksOfTheRestThatTheLetterInterrupted) {
+    game.continueIn("far_bank", 0, {.items = wholeAddress, .ego = 20});
+    game.drive("east");
+    game.tap("Bench");
+    steps::answer(game, true);
+    game.waitUntil("the blackout lifts", [&] { return game.canPress("Door"); });
+    steps::useItemAt(game, "Door");
+    game.wait(2);  // Odile's first page is still showing when the rest is over.
+    steps::answer(game, false);
+    const std::string said = steps::readOn(game);
+    EXPECT_THAT(said, testing::MatchesRegex("(.|\n)*No hurry(.|\n)*You count(.|\n)*"));
+    EXPECT_EQ(game.play().ego.value, 100);
+
+    EXPECT_THAT(steps::deliverLetter(game), HasSubstr("Your frogs are well."));
+}
+
 }  // namespace
 }  // namespace Kelvara::tolvane

@@ -57,6 +57,7 @@ void MessageTextBox::doOpen(MessageTextBoxAlign align, const engine::Ref<TapReci
 void MessageTextBox::openWithNextButton(MessageTextBoxAlign align) { doOpen(align, true)->object().setActive(true); }
 
 void MessageTextBox::doClose() {
+    heldFor = nullptr;
     if (!GameSystem::instance) return;
     NaviButtonForUINavigation::removeForceNavigationDiactive(NavigationLevel::message);
     commonNextButton->object().setActive(false);

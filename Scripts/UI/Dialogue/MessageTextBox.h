@@ -79,6 +79,11 @@ public:
     engine::Task<int> waitShopNextButton();
     /// The receiver whose tap would turn the page now, if any. The stage cover lets that one tap through.
     engine::Ref<TapReciever> awaitedTapReciever() const { return isWaitingForTap ? _tapReciever : nullptr; }
+    /// Keeps the open window for the talk of a scene object's script until it is closed. There is one window, so the
+    /// script of another object that wants it meanwhile waits its turn: a close would end that talk in the middle.
+    void holdFor(engine::Object& talker) { heldFor = &talker; }
+    /// Whether the window is held for the talk of an object other than this one.
+    bool isHeldByOther(const engine::Object& talker) const { return heldFor && heldFor != &talker; }
 
     void updateBoxAlign(MessageTextBoxAlign align);
     /// Hides the window without making it any less usable.
@@ -109,6 +114,7 @@ private:
     engine::Ref<engine::CanvasGroup> group;
     engine::CancelSource asyncCancelers;  ///< Ends every wait for the player when the window closes.
     engine::Ref<TapReciever> _tapReciever;
+    engine::Ref<engine::Object> heldFor;
     engine::Ref<engine::Button> _shopNextButton;
     std::vector<engine::Ref<engine::Object>> navibuttons;
     bool isWaitingForTap = false;
