@@ -3,8 +3,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_MODULE_H
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -17,18 +20,65 @@ constexpr std::string_view fontFolders[] = {"/usr/share/fonts/opentype/noto", "/
 
 FT_F26Dot6 toSixtyFourths(float pixels) { return std::lround(pixels * 64); }
 
+/// Each block that the font library asks for starts with its size, so that freeing it can be counted.
+constexpr std::size_t header = alignof(std::max_align_t);
+
+std::size_t& bytesOf(FT_Memory memory) { return *static_cast<std::size_t*>(memory->user); }
+
+std::size_t sizeOf(const std::byte* block) {
+    std::size_t size = 0;
+    std::memcpy(&size, block, sizeof size);
+    return size;
+}
+
+/// Writes the size into a block that has room for it, and returns what the library sees.
+void* stamped(void* block, std::size_t size) {
+    if (block == nullptr) return nullptr;
+    std::memcpy(block, &size, sizeof size);
+    return static_cast<std::byte*>(block) + header;
+}
+
+void* allocate(FT_Memory memory, long size) {
+    const auto bytes = static_cast<std::size_t>(size);
+    void* block = stamped(std::malloc(header + bytes), bytes);
+    if (block != nullptr) bytesOf(memory) += bytes;
+    return block;
+}
+
+void release(FT_Memory memory, void* block) {
+    if (block == nullptr) return;
+    std::byte* start = static_cast<std::byte*>(block) - header;
+    bytesOf(memory) -= sizeOf(start);
+    std::free(start);
+}
+
+void* reallocate(FT_Memory memory, long /*formerSize*/, long size, void* block) {
+    if (block == nullptr) return allocate(memory, size);
+    std::byte* start = static_cast<std::byte*>(block) - header;
+    const std::size_t formerBytes = sizeOf(start);
+    const auto bytes = static_cast<std::size_t>(size);
+    void* moved = stamped(std::realloc(start, header + bytes), bytes);
+    if (moved != nullptr) bytesOf(memory) = bytesOf(memory) - formerBytes + bytes;
+    return moved;
+}
+
 }  // namespace
 
 struct FontFace::State {
-    ~State() { FT_Done_FreeType(library); }
+    ~State() { FT_Done_Library(library); }
 
+    std::size_t bytes = 0;
+    FT_MemoryRec_ memory{&bytes, allocate, release, reallocate};  ///< Through which the library counts into `bytes`.
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     float size = 0;
 };
 
 FontFace::FontFace(std::string_view fileName, int faceIndex) : state(std::make_unique<State>()) {
-    if (FT_Init_FreeType(&state->library) != 0) throw std::runtime_error("Cannot start the font library.");
+    if (FT_New_Library(&state->memory, &state->library) != 0)
+        throw std::runtime_error("Cannot start the font library.");
+    FT_Add_Default_Modules(state->library);
+    FT_Set_Default_Properties(state->library);
     for (const std::filesystem::path folder : fontFolders) {
         if (FT_New_Face(state->library, (folder / fileName).c_str(), faceIndex, &state->face) == 0) return;
     }
@@ -36,6 +86,8 @@ FontFace::FontFace(std::string_view fileName, int faceIndex) : state(std::make_u
 }
 
 FontFace::~FontFace() = default;
+
+std::size_t FontFace::bytes() const { return state->bytes; }
 
 bool FontFace::has(char32_t character) const { return FT_Get_Char_Index(state->face, character) != 0; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -24,6 +25,8 @@ public:
     ~FontFace();
 
     [[nodiscard]] bool has(char32_t character) const;
+    /// What the font library holds for this face, in bytes: the tables it has read, and the last character drawn.
+    [[nodiscard]] std::size_t bytes() const;
     /// How far the pen moves past a character, as a share of the font size.
     [[nodiscard]] float advance(char32_t character) const;
     /// Draws a character `size` pixels to the em, with the pen `shift` of a pixel to the right.

@@ -10,8 +10,6 @@ constexpr int faceIndices[] = {0, 2, 3};  ///< Japanese (with Latin), Simplified
 constexpr int rim = 1;
 /// In pixels, unless a character needs more.
 constexpr int usualPageSide = 512;
-/// When this many pages are full, all are forgotten and what is still on screen is drawn anew.
-constexpr int mostPages = 24;
 
 std::size_t scriptOf(SystemLanguage language) {
     if (language == SystemLanguage::ChineseSimplified) return 1;
@@ -37,6 +35,15 @@ const Glyphs::Glyph& Glyphs::find(const Key& key) {
     if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
     Glyph glyph = pack(key.face->rasterize(key.code, key.pixelSize, static_cast<float>(key.shift) / shifts));
     return glyphs.emplace(key, std::move(glyph)).first->second;
+}
+
+std::size_t Glyphs::bytes() const {
+    // A character costs its entry, with the links and the hash that the map keeps beside it, and a bucket.
+    constexpr std::size_t perCharacter = sizeof(decltype(glyphs)::value_type) + 2 * sizeof(void*);
+    std::size_t total = pageBytes + glyphs.size() * perCharacter + glyphs.bucket_count() * sizeof(void*);
+    for (const auto& byScript : faces)
+        for (const auto& face : byScript) total += face ? face->bytes() : 0;
+    return total;
 }
 
 std::size_t Glyphs::Hash::operator()(const Key& key) const {
@@ -69,10 +76,12 @@ void Glyphs::makeRoom(int width, int height) {
     if (pageCount == mostPages) {
         glyphs.clear();
         pageCount = 0;
+        pageBytes = 0;
     }
     page = std::make_shared<Texture>(Texture::Format::Coverage, std::max(usualPageSide, width),
                                      std::max(usualPageSide, height));
     ++pageCount;
+    pageBytes += page->bytes().size();
     shelfX = shelfY = shelfHeight = 0;
 }
 

@@ -40,6 +40,12 @@ public:
     FontFace& face(Font font, SystemLanguage language);
     /// Valid until the next call.
     const Glyph& find(const Key& key);
+    /// What the faces, the pages and the list of characters take up, in bytes, the list's share estimated. It grows by
+    /// a face or a page at a time, up to nine faces and `mostPages` pages.
+    [[nodiscard]] std::size_t bytes() const;
+
+    /// When this many pages are full, all are forgotten and what is still on screen is drawn anew.
+    static constexpr int mostPages = 24;
 
 private:
     struct Hash {
@@ -53,6 +59,7 @@ private:
     std::unordered_map<Key, Glyph, Hash> glyphs;
     std::shared_ptr<Texture> page;  ///< The one being filled, shelf by shelf.
     int pageCount = 0;
+    std::size_t pageBytes = 0;  ///< Of the pages made since they were last forgotten.
     int shelfX = 0;
     int shelfY = 0;
     int shelfHeight = 0;

@@ -1,24 +1,18 @@
 #include "Tests/RandomPlay/Census.h"
 
-#include <malloc.h>
-#include <sanitizer/allocator_interface.h>
-
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Core/WaitingTasks.h"
 #include "Engine/Platform/Devices.h"
+#include "Engine/Render/Glyphs.h"
 #include "Engine/Scene/Scenes.h"
+#include "Tests/Support/Heap.h"
 
 namespace Kelvara::tolvane {
 namespace {
 
-std::size_t heapInUse() {
-#if __has_feature(address_sanitizer)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-#endif
-}
+/// The glyph atlas serves every application in the process, and so goes on filling over many rounds. It grows in steps
+/// of a page or a face, each larger than any slack for noise, up to its bound; what it holds is left out.
+std::size_t heapOfTheGame() { return heapInUse() - engine::Glyphs::shared().bytes(); }
 
 void requireAtMost(std::size_t count, std::size_t limit, std::string_view what) {
     if (count > limit) throw std::runtime_error(fmt::format("{} {}, where {} would do.", count, what, limit));
@@ -30,7 +24,7 @@ Census Census::take() {
     Census census{.sounds = engine::mixer().audible().size(),
                   .isRumbling = engine::service<engine::Devices>().rumble != engine::Rumble{},
                   .tasks = engine::waitingTaskCount(),
-                  .heapBytes = heapInUse()};
+                  .heapBytes = heapOfTheGame()};
     for (const auto& scene : engine::scenes().all()) {
         for (const auto& top : scene->topObjects())
             top->forEachInTree(engine::Search::includeInactive,

@@ -19,7 +19,7 @@ struct Census {
     std::size_t sounds = 0;
     bool isRumbling = false;
     std::size_t tasks = 0;
-    std::size_t heapBytes = 0;
+    std::size_t heapBytes = 0;  ///< In use, less what the glyph atlas holds.
 };
 
 }  // namespace Kelvara::tolvane
