@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -16,6 +17,15 @@ public:
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<Entry> entries) : entries(entries) {}
+    /// Takes the entries in their order. A key that repeats keeps its first place and its last value, as it would by
+    /// `operator[]`; only then is each key looked up, so that a large dictionary is read in n log n steps.
+    explicit OrderedMap(std::vector<Entry> list) {
+        if (!hasRepeats(list)) {
+            entries = std::move(list);
+            return;
+        }
+        for (auto& [key, value] : list) (*this)[key] = std::move(value);
+    }
 
     /// Null when the key is absent.
     const Value* find(const auto& key) const {
@@ -57,6 +67,15 @@ public:
     bool operator==(const OrderedMap&) const = default;
 
 private:
+    static bool hasRepeats(const std::vector<Entry>& list) {
+        std::vector<const Key*> keys;
+        keys.reserve(list.size());
+        for (const Entry& entry : list) keys.push_back(&entry.first);
+        const auto key = [](const Key* each) -> const Key& { return *each; };
+        std::ranges::sort(keys, std::less{}, key);
+        return std::ranges::adjacent_find(keys, std::equal_to{}, key) != keys.end();
+    }
+
     std::vector<Entry> entries;
 };
 

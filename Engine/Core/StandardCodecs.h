@@ -75,12 +75,14 @@ struct Codec<std::vector<T>> {
 template <class Key, class Value>
 struct Codec<OrderedMap<Key, Value>> {
     static void read(const Json& json, OrderedMap<Key, Value>& map, const Reading& reading) {
-        map.clear();
+        std::vector<typename OrderedMap<Key, Value>::Entry> entries;
+        entries.reserve(json.asObject().size());
         for (const Json::Member& member : json.asObject()) {
             Key key{};
             detail::readKey(member, key);
-            map[key] = fromJson<Value>(member.value, reading);
+            entries.emplace_back(std::move(key), fromJson<Value>(member.value, reading));
         }
+        map = OrderedMap<Key, Value>(std::move(entries));
     }
     static Json write(const OrderedMap<Key, Value>& map) {
         Json::Members members;

@@ -84,12 +84,23 @@ std::string toBase64(std::string_view bytes) {
 }
 
 std::string fromBase64(std::string_view text) {
-    std::string digits(text);
-    std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-
     // The library reads "=" as a zero wherever it stands and drops stray characters at the end, so look first.
-    const std::string_view padding(std::ranges::find_if_not(digits, isBase64Digit), digits.end());
-    require(digits.size() % 4 == 0 && (padding.empty() || padding == "=" || padding == "=="), "the text is not Base64");
+    const auto paddingOf = [](std::string_view digits) {
+        return std::string_view(std::ranges::find_if_not(digits, isBase64Digit), digits.end());
+    };
+    const auto isPadding = [](std::string_view tail) { return tail.empty() || tail == "=" || tail == "=="; };
+
+    // A text on one line, as ours are, is read where it lies.
+    std::string_view digits = text;
+    std::string_view padding = paddingOf(digits);
+    std::string spaceless;
+    if (!isPadding(padding)) {
+        spaceless = text;
+        std::erase_if(spaceless, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+        digits = spaceless;
+        padding = paddingOf(digits);
+    }
+    require(digits.size() % 4 == 0 && isPadding(padding), "the text is not Base64");
 
     std::string bytes(digits.size() / 4 * 3, '\0');
     require(EVP_DecodeBlock(output(bytes), input(digits), lengthOf(digits)) >= 0, "the text is not Base64");

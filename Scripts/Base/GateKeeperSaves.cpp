@@ -70,9 +70,9 @@ void GateKeeper::saveAll(PlayerDataSet& document, bool isLocalOnly) {
     const bool isForCloud = !isLocalOnly && document.isCloudBackupOn();
     document.lastSaveAppVer = engine::Application::version();
     if (isForCloud) document.cloudLastUpdateDT = engine::Time::utcNow();
-    const std::string sealed = sealDocument(document);
+    std::string sealed = sealDocument(document);
     if (isForCloud) updateCloudSync(sealed, document.cloudID).forget();
-    engine::preferences().setString(configuration().playDataLocalKey, sealed);
+    engine::preferences().setString(configuration().playDataLocalKey, std::move(sealed));
 }
 
 void GateKeeper::saveCurrentPlay(PlayDataSet& play) {

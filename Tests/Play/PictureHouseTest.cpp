@@ -1,4 +1,5 @@
 #include "Engine/Core/Time.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Overlays/MoviePlayer.h"
 #include "Scripts/UI/Widgets/EgoGasGauge.h"
 #include "Tests/Support/Play.h"
@@ -68,6 +69,18 @@ TEST_F(Play, OverlappingMoviesLeaveNoPictureBehind) {
     MoviePlayer::instance->doPlay(engine::Template("newsreel"));
     game.wait(11);
     EXPECT_TRUE(game.canPress("navi_arrow_east") && game.canPress("RightPanel/Menu"));
+}
+
+TEST_F(Play, AStageLeftMidMovieTakesItsMovieAlong) {
+    game.continueIn("picture_house");
+    game.drive("east");
+    game.tap("navi_arrow_up");
+    game.waitUntilShown("MovieFrame/Picture");
+    GameSystem::moveStage("quay", 0);
+    game.waitForStage("quay");
+    EXPECT_FALSE(game.tryFind("MovieFrame/Picture"));
+    EXPECT_FALSE(game.hears("newsreel"));
+    EXPECT_TRUE(game.canPress("RightPanel/Menu"));
 }
 
 TEST_F(Play, TheProjectionistGivesAMusicBoxAndSavesBeforeTheStaffRoll) {

@@ -18,6 +18,10 @@ void MoviePlayer::describe(engine::Fields<MoviePlayer>& fields) {
                   noize_YAN_02_damStart, noize_YAN_02_damEnd, noize_YAN_DR_damStart, noize_YAN_DR_damEnd);
 }
 
+void MoviePlayer::onStart() {
+    if (GameSystem::instance) GameSystem::instance->m_onStageExit.listen(this, &MoviePlayer::onStageExit);
+}
+
 engine::Ref<engine::Camera> MoviePlayer::getCamera() {
     const auto& cameras = engine::Camera::all();
     return cameras.size() == 1 ? engine::Ref(cameras.front()) : engine::Camera::forInterface();
@@ -41,10 +45,23 @@ void MoviePlayer::doPlay(const engine::Template& movie) {
 void MoviePlayer::onFinish(const engine::Ref<engine::VideoPlayer>& video) {
     for (const auto& each : {video, _videoInst})
         if (each) each->object().destroy();
+    letGo();
+    m_onFinish.raise();
+}
+
+/// Every movie is played by a stage. Left to run, it would go on showing, sounding and decoding over the next stage,
+/// and its end would finish for a stage that is gone.
+void MoviePlayer::onStageExit() {
+    if (!_videoInst) return;
+    for (const auto& video : UIMovieFrame::instance->object().getAllInChildren<engine::VideoPlayer>())
+        video->object().destroy();
+    letGo();
+}
+
+void MoviePlayer::letGo() {
     _videoInst = {};
     cover.reset();
     isSkipButtonEnabled = false;
-    m_onFinish.raise();
 }
 
 void MoviePlayer::onSkip() {

@@ -31,7 +31,7 @@ public:
     float noize_YAN_DR_damEnd = 10.9F;
 
     /// The template's root carries a video player, and a button that fills the frame. There is no queue: a second
-    /// movie starts over the first.
+    /// movie starts over the first. Leaving the stage ends the movie without finishing it.
     void doPlay(const engine::Template& movie);
 
     /// The only camera, or else the interface's.
@@ -39,8 +39,12 @@ public:
 
 private:
     void onWake() override { instance = this; }
+    void onStart() override;
+    void onStageExit();
     void onFinish(const engine::Ref<engine::VideoPlayer>& video);
     void onSkip();
+    /// What the player holds for the movie that has just gone.
+    void letGo();
 
     void drainIfNoise(std::string_view clipName);
     engine::Task<> noizeDamegeLoop(float start, float end);

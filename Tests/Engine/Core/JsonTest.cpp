@@ -32,6 +32,11 @@ TEST(Json, MissingAndNullMembersKeepTheirStartValuesAndUnknownOnesAreIgnored) {
               R"({"label":"blank","weight":24.0,"size":0,"routes":{},"fee":null,"sent":"0001-01-01T00:00:00"})");
 }
 
+TEST(Json, AKeyThatRepeatsKeepsItsFirstPlaceAndItsLastValue) {
+    using Map = OrderedMap<int, int>;
+    EXPECT_EQ(fromJson<Map>(Json::parse(R"({"9":1,"-2":2,"+9":3})")), Map({{9, 3}, {-2, 2}}));
+}
+
 TEST(Json, WrongValuesThrow) {
     const std::string nested = std::string(1000, '[') + std::string(1000, ']');
     for (const std::string text : {"", "{", "[1]", R"({"label":1})", R"({"weight":1e60})", R"({"fee":4000000000})",
