@@ -11,6 +11,7 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/Scenes.h"
+#include "Tools/Support/Files.h"
 
 namespace Kelvara::tolvane {
 namespace {
@@ -18,8 +19,6 @@ namespace {
 using namespace engine;
 
 constexpr float framesPerSecond = 60;
-
-std::filesystem::path buildFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
 }  // namespace
 
@@ -42,7 +41,7 @@ void Game::launch(DateTime now) {
     provide<Host, MachineHost>(machine);
     provide<Preferences>(folder.path);
     Random::seed(1);
-    content().mount(buildFolder() / "Content");
+    content().mount(tools::buildFolder() / "Content");
     finger.reset();
 }
 
@@ -52,7 +51,7 @@ void Game::start() {
 }
 
 void Game::requireScene(const std::string& scene) const {
-    if (!content().has("scene", scene)) content().mount(buildFolder() / "TestContent");
+    if (!content().has("scene", scene)) content().mount(tools::buildFolder() / "TestContent");
     if (!content().has("scene", scene)) fail(fmt::format("There is no scene \"{}\"", scene));
 }
 
@@ -115,7 +114,7 @@ bool Game::hears(std::string_view clip) const { return std::ranges::count(mixer(
 Rumble Game::rumble() const { return service<Devices>().rumble; }
 
 void Game::screenshot(const std::string& name) {
-    service<Renderer>().screenshot().savePng(buildFolder().parent_path() / "screenshots" / (name + ".png"));
+    service<Renderer>().screenshot().savePng(tools::buildFolder().parent_path() / "screenshots" / (name + ".png"));
 }
 
 void Game::fail(const std::string& why) const {

@@ -5,6 +5,7 @@
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Core/Content.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tools/Support/Files.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ protected:
     static constexpr float humPeak = 0.5F;
 
     SoundTest() {
-        content().mount(std::filesystem::path(__FILE__).replace_filename("Samples"), Json::parse(R"({
+        content().mount(tools::projectFolder() / "Tests/Engine/Audio/Samples", Json::parse(R"({
             "audio": {"hum": {"file": "hum.ogg", "seconds": 0.5}, "garbage": {"file": "samples.py", "seconds": 0.5}},
             "movie": {"lights": {"file": "lights.ogv"}, "garbage": {"file": "samples.py"}, "lost": {"file": "lost.ogv"},
                       "unseen": {"file": "hum.ogg"}}})"));
