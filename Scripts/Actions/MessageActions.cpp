@@ -22,7 +22,8 @@ public:
 private:
     engine::Task<> run() override {
         co_await engine::waitUntil([this] { return !isHeldByOther(); });
-        if (!MessageTextBox::instance) co_return;
+        // An owner that went inactive meanwhile has left this talk, and would hold the window for good.
+        if (!MessageTextBox::instance || !owner().isActive()) co_return;
         MessageTextBox& window = *MessageTextBox::instance;
         if (isUseCommonTapButton.value())
             window.openWithNextButton(align);

@@ -150,6 +150,31 @@ TEST_F(Actions, AMessageStoresItsAnswerButOneClosedDuringTheQuestionEndsNothing)
     }
 }
 
+TEST_F(Actions, ATalkWhoseObjectGoesInactiveNeitherKeepsNorLaterTakesTheWindow) {
+    // Its script starts over when the object comes back, and would never close the window.
+    const auto talk = [&](std::string_view messageID, std::string_view parent) {
+        begin(fmt::format(R"({{"Tolvane_MessageTextBox_Open": {{"isUseCommonTapButton": true}}}},
+            {{"Tolvane_MessageBox_SetText": {{"messagePlaceID": "rehearsal", "messageID": "{}"}}}},
+            "Tolvane_MessageTextBox_Close")",
+                          messageID),
+              game.find(parent));
+        return script;
+    };
+    talk("one", "Barrel");
+    const auto waiting = talk("two", "Bell");
+    waiting->object().setActive(false);
+    game.tap("MessageWindow/Next");
+    game.run(2);
+    EXPECT_FALSE(game.isShown("MessageWindow"));
+
+    const auto holding = talk("three", "Barrel");
+    EXPECT_EQ(game.textOf("MessageWindow/Words"), "Three");
+    holding->object().setActive(false);
+    talk("one", "Bell");
+    EXPECT_EQ(game.textOf("MessageWindow/Words"), "One");
+    MessageTextBox::instance->doClose();
+}
+
 TEST_F(Actions, AnUpgradeTakesEffectOnceTheBlackoutHasCleared) {
     begin(
         R"({"Tolvane_Play_Set_Tank": {"newReserveTank": 1, "outDurationm": 0.5, "waitDuration": 1, "inDuration": 0.5}})");

@@ -82,8 +82,11 @@ public:
     /// Keeps the open window for the talk of a scene object's script until it is closed. There is one window, so the
     /// script of another object that wants it meanwhile waits its turn: a close would end that talk in the middle.
     void holdFor(engine::Object& talker) { heldFor = &talker; }
-    /// Whether the window is held for the talk of an object other than this one.
-    bool isHeldByOther(const engine::Object& talker) const { return heldFor && heldFor != &talker; }
+    /// Whether the window is held for the talk of an object other than this one. An object that has gone inactive
+    /// holds it no longer: its script has stopped, starts over when it comes back, and would never close the window.
+    bool isHeldByOther(const engine::Object& talker) const {
+        return heldFor && heldFor->isActive() && heldFor != &talker;
+    }
 
     void updateBoxAlign(MessageTextBoxAlign align);
     /// Hides the window without making it any less usable.
