@@ -61,6 +61,8 @@ TEST_F(ContentBuild, EachMistakeIsNamedWithFileLineAndRemedy) {
          "- {name: K, TapReciever: , SpriteAnimation: [id: down, id: up]}\n"
          "- SecretDial: {initNumber: 10, openNob: {tap: K, animSet: K}}",
          2, "initNumber 10 is not a digit"},
+        {"Stages/s.yaml", "- PlayerAmination: {}", 1, "the cart has 0 sprites"},
+        {"Stages/s.yaml", "- SceneController_seiryu_3f_room8_peep: {}", 1, "dialSprites has 0 sprites"},
         {"Texts/t.yaml", "t: {jp: '@snd x', en: '@snd x', fr: '@snd x', cn_sm: '@snd x', cn_tr: '@snd x'}", 1,
          "no audio"},
         {"Art/ui/a.svg", "<svg width='50%' height='4'/>", 1, "as its \"width\""},

@@ -2,7 +2,9 @@
 
 #include "Scripts/SceneControllers/Effects/SpriteAnimation.h"
 #include "Scripts/SceneControllers/Parrts/SecretDial.h"
+#include "Scripts/SceneControllers/Player/PlayerAmination.h"
 #include "Scripts/SceneControllers/Player/Waypoint/SegmentSettings.h"
+#include "Scripts/SceneControllers/Special/SceneController_seiryu_3f_room8_peep.h"
 #include "Tools/ContentBuild/Project.h"
 
 namespace content {
@@ -62,6 +64,23 @@ const Check rotationLocksFaceADirection([](const Project& project) {
                           "there is no direction {}; choose from 1 (down) to 16, clockwise, or -1 to "
                           "keep the cart's facing",
                           lock->forceDirection);
+});
+
+/// Every turn of the cart, and every lock, names a direction from 1 to 16.
+const Check theCartFacesEveryDirection([](const Project& project) {
+    for (const auto& cart : project.components<PlayerAmination>())
+        if (std::ssize(cart->sprites) != directions)
+            project.error(cart->origin(),
+                          "the cart has {} sprites; give it one for each of the 16 directions, the first "
+                          "facing down, clockwise",
+                          cart->sprites.size());
+});
+
+const Check thePeepShowsEveryDigit([](const Project& project) {
+    for (const auto& peep : project.components<SceneController_seiryu_3f_room8_peep>())
+        if (std::ssize(peep->dialSprites) < digits)
+            project.error(peep->origin(), "dialSprites has {} sprites; give it one for each digit from 0 to 9",
+                          peep->dialSprites.size());
 });
 
 }  // namespace
