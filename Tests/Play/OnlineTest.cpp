@@ -349,6 +349,7 @@ TEST_F(Online, ASupportRequestCarriesTheSaveAndAPINBringsItToAnotherInstallation
                                          {{200, "-2"}, "no_pin"},
                                          {{200, std::string(40, 'x')}, "unreadable"},
                                          {{200, GateKeeper::createEmptyPlayDataCode(), true}, "unreachable"},
+                                         {{200, GateKeeper::createEmptyPlayDataCode()}, "unreadable"},
                                          {{stallStatus}, "unreachable"}}) {
         answer("/helpdesk/recieve.php", reply);
         tapAndSettle("Fetch");
