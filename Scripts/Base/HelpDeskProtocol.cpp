@@ -47,9 +47,9 @@ int HelpDeskProtocol::takeReceiveReply(std::string_view reply) {
     if (engine::utf16Length(reply) < shortestDocument) return HelpDeskResultCode::unknownReply;
     try {
         PlayerDataSet received = GateKeeper::unsealDocument(engine::trim(reply));
-        PlayerDataSet local = GateKeeper::loadAll();
-        if (received.wouldLosePlayOf(local)) return HelpDeskResultCode::unreadableSave;
-        if (!local.cloudID.empty()) received.cloudID = std::move(local.cloudID);
+        // A save with no play in it restores nothing, and would wipe the play here.
+        if (!received.holdsAPlay()) return HelpDeskResultCode::unreadableSave;
+        if (std::string ownID = GateKeeper::loadAll().cloudID; !ownID.empty()) received.cloudID = std::move(ownID);
         GateKeeper::saveAll(received);
         return HelpDeskResultCode::done;
     } catch (const std::runtime_error&) {

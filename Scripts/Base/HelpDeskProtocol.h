@@ -36,7 +36,7 @@ public:
 
     static int readSendReply(std::string_view reply);
     /// A reply that is a save document replaces the stored one, but for the stored cloud id. One that holds no play is
-    /// refused as unreadable when the stored one holds a play.
+    /// refused as unreadable.
     static int takeReceiveReply(std::string_view reply);
 };
 
