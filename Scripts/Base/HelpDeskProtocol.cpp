@@ -47,6 +47,8 @@ int HelpDeskProtocol::takeReceiveReply(std::string_view reply) {
     if (engine::utf16Length(reply) < shortestDocument) return HelpDeskResultCode::unknownReply;
     try {
         PlayerDataSet received = GateKeeper::unsealDocument(engine::trim(reply));
+        // A save with no play in it restores nothing, and would wipe the play here.
+        if (!received.holdsAPlay()) return HelpDeskResultCode::unreadableSave;
         if (std::string ownID = GateKeeper::loadAll().cloudID; !ownID.empty()) received.cloudID = std::move(ownID);
         GateKeeper::saveAll(received);
         return HelpDeskResultCode::done;

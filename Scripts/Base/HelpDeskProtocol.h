@@ -35,7 +35,8 @@ public:
     static engine::Task<int> post(const HelpDeskReceiveForm& form);
 
     static int readSendReply(std::string_view reply);
-    /// A reply that is a save document replaces the stored one, but for the stored cloud id.
+    /// A reply that is a save document replaces the stored one, but for the stored cloud id. One that holds no play is
+    /// refused as unreadable.
     static int takeReceiveReply(std::string_view reply);
 };
 

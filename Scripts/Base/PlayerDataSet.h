@@ -24,6 +24,10 @@ struct PlayerDataSet {
     std::string lastSaveAppVer;
 
     bool isCloudBackupOn() const { return isEnableCloudSync && !cloudID.empty(); }
+    /// Has a play to continue or a saved one.
+    bool holdsAPlay() const { return currentPlayData || !playDatas.empty(); }
+    /// Put in the place of `other`, this document would lose a play: it holds none, and `other` does.
+    bool wouldLosePlayOf(const PlayerDataSet& other) const { return !holdsAPlay() && other.holdsAPlay(); }
 
     static constexpr int egoInit = 24;
     static constexpr int egoMaxInit = 100;

@@ -226,6 +226,27 @@ TEST_F(Online, AnEmptySaveNeverOverwritesABackedUpPlayAndAnUnreadableBackupChang
     EXPECT_THROW(backupOf(id), std::runtime_error);
 }
 
+TEST_F(Online, ANewerBackupWithoutAPlayNeverReplacesThePlayHereOnThePanelOrAtBoot) {
+    install(std::nullopt);
+    const std::string id = sync();  // A fresh installation links an id before anyone plays.
+    install(5);
+    sync(id);
+    EXPECT_EQ(storedStamps(), 5);
+    EXPECT_EQ(GateKeeper::loadAll().cloudID, id);
+    EXPECT_EQ(backupOf(id).currentPlayData.value_or(PlayDataSet()).stamp, 5);
+
+    PlayerDataSet emptied;
+    emptied.cloudLastUpdateDT = *engine::DateTime::parse("2030-01-01T00:00:00Z");
+    CloudBackupProtocol::upload(engine::Application::owner(), GateKeeper::sealDocument(emptied)).forget();
+    settle();
+    game->relaunch();
+    game->start();
+    settle();
+    EXPECT_FALSE(game->isShown("NewerBackup"));
+    game->waitForScene("title");
+    EXPECT_EQ(storedStamps(), 5);
+}
+
 TEST_F(Online, TheBackgroundUploadLogsInAgainForAnotherIDOrAfterARefusedTicket) {
     install(1);
     const std::string otherID = sync();
@@ -328,6 +349,7 @@ TEST_F(Online, ASupportRequestCarriesTheSaveAndAPINBringsItToAnotherInstallation
                                          {{200, "-2"}, "no_pin"},
                                          {{200, std::string(40, 'x')}, "unreadable"},
                                          {{200, GateKeeper::createEmptyPlayDataCode(), true}, "unreachable"},
+                                         {{200, GateKeeper::createEmptyPlayDataCode()}, "unreadable"},
                                          {{stallStatus}, "unreachable"}}) {
         answer("/helpdesk/recieve.php", reply);
         tapAndSettle("Fetch");

@@ -56,7 +56,8 @@ engine::Task<> BootUp::tryLogin() {
         co_return;
     }
     PlayerDataSet cloud = GateKeeper::loadAll(login);
-    if (cloud.cloudLastUpdateDT <= local.cloudLastUpdateDT) co_return;
+    // An empty copy is never offered for a play, however new: taking it would wipe the play.
+    if (cloud.cloudLastUpdateDT <= local.cloudLastUpdateDT || cloud.wouldLosePlayOf(local)) co_return;
 
     const std::string question =
         engine::replaceAll(cloudConfirmText->text(), "{0}", local.cloudLastUpdateDT.localText());

@@ -41,8 +41,6 @@ engine::DateTime linkStoredAsNewest(const std::string& id) {
     return formerTime;
 }
 
-bool holdsAPlay(const PlayerDataSet& document) { return document.currentPlayData || !document.playDatas.empty(); }
-
 /// Keeps the wait cover up for as long as the result is kept.
 auto coverWhileWaiting() {
     UIWaitCover::instance->open();
@@ -82,7 +80,9 @@ engine::Task<bool> UICloudSync::cloudSync(std::string id, bool isUserInput) {
     }
 
     PlayerDataSet local = GateKeeper::loadAll();
-    if (cloud.cloudLastUpdateDT > local.cloudLastUpdateDT || (holdsAPlay(cloud) && !holdsAPlay(local))) {
+    // A play wins over no play, whatever the dates say; otherwise the newer copy does.
+    if (local.wouldLosePlayOf(cloud) ||
+        (cloud.cloudLastUpdateDT > local.cloudLastUpdateDT && !cloud.wouldLosePlayOf(local))) {
         link(cloud, id);
         GateKeeper::saveAll(cloud, true);
         engine::scenes().load("title");
