@@ -1,5 +1,7 @@
+#include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Base/PlayDataSet.h"
 #include "Tests/Support/Play.h"
+#include "Tests/Support/Steps/Messages.h"
 #include "Tests/Support/Steps/Trade.h"
 
 namespace Kelvara::tolvane {
@@ -30,6 +32,25 @@ TEST_F(Play, TheYomesTankDropsByTheWholeUnitsThatFitted) {
     steps::refuel(game, steps::Gas::fromTheYome);
     EXPECT_NEAR(game.play().gas.value, 10, 0.01);
     EXPECT_EQ(game.global("YomeTank"), 3);
+}
+
+TEST_F(Play, AFillIsSavedPaidAndFullOrNeitherWhenTheGameIsClosed) {
+    for (const bool isPoured : {false, true}) {
+        driveToThePump(game, {.gas = 1});
+        const float before = game.play().gas.value;
+        if (isPoured) {
+            steps::startPouring(game);
+            game.waitUntil("the tank is full", [&] { return game.play().gas.value >= game.play().gas.max; });
+        } else {
+            game.tap("Attendant");
+            steps::choose(game, 1);
+            game.waitUntilShown("CapHalo");
+        }
+        game.relaunch();
+        const PlayDataSet saved = *GateKeeper::loadAll().currentPlayData;
+        EXPECT_EQ(saved.stamp, isPoured ? 90 : 100) << isPoured;
+        EXPECT_NEAR(saved.gas.value, isPoured ? 10 : before, 0.01) << isPoured;
+    }
 }
 
 TEST_F(Play, WhoeverCannotPayIsFilledAllTheSame) {

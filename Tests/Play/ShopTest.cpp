@@ -173,9 +173,17 @@ TEST_F(Play, ATradeIsLimitedByPurseStockRoomAndCatalogue) {
     };
     const int stamps = ItemDataSet::stampID, frog = Game::itemID("frog_small"), oil = Game::itemID("oil"), unknown = 7;
     const std::tuple<Kind, ShopItemDataSet, int> cases[]{
-        {buy, {stamps, frog, 120}, 4},  {buy, {stamps, oil, 120}, 2},    {buy, {stamps, frog, 0}, 0},
-        {buy, {stamps, unknown, 1}, 0}, {barter, {frog, unknown, 1}, 0}, {barter, {frog, oil, 3}, 5},
+        {buy, {stamps, frog, 120}, 4},
+        {buy, {stamps, oil, 120}, 2},
+        {buy, {stamps, frog, 0}, 0},
+        {buy, {stamps, unknown, 1}, 0},
+        {barter, {frog, unknown, 1}, 0},
+        {barter, {frog, oil, 1}, 2},
+        {barter, {frog, oil, 3}, 0},
+        {barter, {frog, oil, 2'000'000'000}, 0},
         {sell, {frog, 0, 30}, 5},
+        {sell, {frog, 0, 5'000'000}, 1},
+        {sell, {frog, 0, 2'000'000'000}, 0},
     };
     for (const auto& [kind, row, largest] : cases) {
         offer(kind, row);
@@ -183,16 +191,43 @@ TEST_F(Play, ATradeIsLimitedByPurseStockRoomAndCatalogue) {
         EXPECT_EQ(game.canPress("Trade/Deal"), largest > 0) << row.toItemID;
     }
 
-    const auto tradeTwo = [&](Kind kind, int toItemID) {
-        offer(kind, {frog, toItemID, 2'000'000'000});
-        game.tap("Trade/More");
+    const auto tradeThree = [&](Kind kind, const ShopItemDataSet& row) {
+        offer(kind, row);
+        for (int more = 1; more < 3; ++more) game.tap("Trade/More");
         game.tap("Trade/Deal");
     };
-    tradeTwo(sell, stamps);
-    EXPECT_EQ(game.play().stamp, 9'999'999);
-    tradeTwo(barter, oil);
+    tradeThree(sell, {frog, stamps, 5'000'000});
+    EXPECT_EQ(game.play().stamp, 5'000'500);
+    tradeThree(barter, {frog, oil, 1});
     EXPECT_EQ(game.countOf("oil"), 9);
-    EXPECT_EQ(game.countOf("frog_small"), 1);
+    EXPECT_EQ(game.countOf("frog_small"), 2);
+}
+
+TEST_F(Play, TheCollectorTakesOnlyWhatHerStampsAndTacklePayFor) {
+    game.continueIn(
+        "market", byTheStalls,
+        {.items = {{"frog_small", 5}, {"frog_middle", 3}, {"trap_white", 8}, {"bait_key", 97}}, .stamps = 9'999'975});
+    game.tap("Collector");
+    choose(game, 1);
+    trade(game, "frog_small", 5);
+    EXPECT_EQ(game.play().stamp, 9'999'995);
+    EXPECT_EQ(game.countOf("frog_small"), 3);
+    closeBag(game);
+
+    game.tap("Collector");
+    choose(game, 2);
+    trade(game, "frog_middle", 3);
+    EXPECT_EQ(game.countOf("trap_white"), 9);
+    EXPECT_EQ(game.countOf("frog_middle"), 2);
+    tapRow(game, "frog_middle");
+    EXPECT_FALSE(game.isShown("Trade")) << "the white traps are a full stack";
+
+    tapRow(game, "frog_small");
+    EXPECT_FALSE(game.canPress("Trade/Deal")) << "three keys would not fit";
+    EXPECT_TRUE(isRed(game, "Get/Count"));
+    game.tap("Trade/Close");
+    EXPECT_EQ(game.countOf("frog_small"), 3);
+    EXPECT_EQ(game.countOf("bait_key"), 97);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Engine/Render/Collider.h"
 #include "Scripts/Base/Globals.h"
 #include "Scripts/SceneControllers/Effects/SpriteAnimation.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Widgets/EgoGasGauge.h"
 #include "Scripts/Utils/PlayingSound.h"
 
@@ -31,6 +32,7 @@ ENGINE_COMPONENT(GasStationParts);
 void GasStationParts::describe(engine::Fields<GasStationParts>& fields) {
     ENGINE_FIELDS(fields, talkCollider, portCollider, capCloseWithOpenAnimation, capCloseWithEffect, capOpenWithEffect,
                   armAnimation, se, sePrefab, chargeTime);
+    ENGINE_OPERATIONS(fields, payOnRefuel);
 }
 
 void GasStationParts::closedCapEffect() {
@@ -63,6 +65,7 @@ engine::Task<> GasStationParts::playArmAnimation(bool isYome) {
 engine::Task<> GasStationParts::refuel(bool isYome) {
     constexpr auto gas = EgoGasGauge::ChargeType::gas;
     const PlayingSound sound(sePrefab, se);
+    const bool isPaid = std::exchange(isPaidOnRefuel, false);
 
     if (isYome) {
         const int spare = Globals::yomeTank.get();
@@ -71,6 +74,7 @@ engine::Task<> GasStationParts::refuel(bool isYome) {
         Globals::yomeTank.set(spare - engine::saturate(std::floor(poured)));
     } else {
         co_await EgoGasGauge::instance->charging(gas, true, 0, chargeTime, Ref(this));
+        if (isPaid && GameSystem::instance) GameSystem::instance->stampPay(GameSystem::instance->getGasChargePrice());
     }
     co_await engine::waitUntil([&] { return !sound.isPlaying(); });
 }

@@ -20,6 +20,10 @@ float valueOr(const engine::Ref<Controller>& controller, float Controller::* set
     return controller ? *controller.*setting : fallback;
 }
 
+/// The game's clock in milliseconds. It moves by the capped frame delta, so a stall or a minimised window adds no
+/// driving time.
+std::int64_t gameMilliseconds() { return std::llround(engine::Time::now() * 1000); }
+
 }  // namespace
 
 void Player::moveTo(engine::Ref<Waypoints> wPoints, bool isForceTurned, std::function<void()> onComleteCallBack) {
@@ -87,7 +91,7 @@ engine::Task<> Player::driveSegment(int index, float speedAmp) {
 engine::Task<> Player::rollTo(engine::Vec3 target, float unitsPerSecond, float gasCostAmp, float egoCostAmp) {
     const float length = glm::distance(object().localPosition(), target);
     const double endTime = engine::Time::now() + (length > negligibleDistance ? length / unitsPerSecond : 0);
-    std::int64_t countedUntil = engine::Time::tickCount();
+    std::int64_t countedUntil = gameMilliseconds();
     while (true) {
         // The gauges of a play that has ended hold what it will resume with.
         if (!currentPlay().isDead) {
@@ -100,7 +104,7 @@ engine::Task<> Player::rollTo(engine::Vec3 target, float unitsPerSecond, float g
         setForcePosition(object().localPosition() + engine::directionOf(remaining) * step);
 
         co_await engine::nextFrame();
-        const std::int64_t now = engine::Time::tickCount();
+        const std::int64_t now = gameMilliseconds();
         currentPlay().moveTime = engine::saturatingAdd(currentPlay().moveTime, now - std::exchange(countedUntil, now));
     }
     setForcePosition(target);

@@ -65,7 +65,10 @@ std::optional<Inventory::Row> Inventory::shopRow(const ItemDataSet& item, const 
     }
     const int held = BelongingDataSet::getItemCount(play.Items, item.id);
     if (held <= 0) return std::nullopt;
-    return Row{.rack = freeRack, .count = held};
+    int room = 0;
+    const bool isFull = _shopItems->isBarter &&
+                        BelongingDataSet::checkMaxStack(play.Items, _shopItems->offers().at(item.id).toItemID, room);
+    return Row{.rack = freeRack, .count = held, .isBlocked = isFull};
 }
 
 std::optional<Inventory::Row> Inventory::listRow(const ItemDataSet& item, PlayDataSet& play, bool isBindou) const {

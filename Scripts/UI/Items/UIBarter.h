@@ -53,6 +53,8 @@ private:
     void initQuantity();
     /// What the purse, the stock and the room allow; 0 when the trade cannot be made at all.
     int largestQuantity() const;
+    /// How many more of what the player gets can be held: items up to their stack limit, stamps up to theirs.
+    int roomForReceived() const;
     int quantity() const;
     /// Stops at the largest int.
     int totalFor(int count) const;

@@ -3,6 +3,7 @@
 #include "Engine/Core/Strings.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "Scripts/Base/PlayerDataSet.h"
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Base/ButtonEx.h"
@@ -41,10 +42,17 @@ void UIBarter::initQuantity() {
 int UIBarter::largestQuantity() const {
     const bool isPaidInItems = _isBarter || !_isPlayerSelling;
     if (isPaidInItems && !ItemLibrary::find(_toItemID)) return 0;
-    if (!isBuying()) return _fromCount;
+    const int room = roomForReceived();
+    if (isBuying()) return _exchangeRate > 0 ? std::min(_stampCount / _exchangeRate, room) : 0;
+    // Each one given brings the rate's worth, and no more may be given than what comes back has room for.
+    return _exchangeRate > 0 ? std::min(_fromCount, room / _exchangeRate) : _fromCount;
+}
+
+int UIBarter::roomForReceived() const {
+    if (!_isBarter && !isBuying()) return PlayerDataSet::stampMax - std::clamp(_stampCount, 0, PlayerDataSet::stampMax);
     int room = 0;
     BelongingDataSet::checkMaxStack(currentPlay().Items, _toItemID, room);
-    return _exchangeRate > 0 ? std::min(_stampCount / _exchangeRate, room) : 0;
+    return room;
 }
 
 /// The slider's float may round a very large limit upwards.

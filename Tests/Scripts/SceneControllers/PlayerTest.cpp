@@ -1,5 +1,6 @@
 #include <set>
 
+#include "Engine/Core/Clock.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Scripts/SceneControllers/Effects/SpriteChanger.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
@@ -58,6 +59,19 @@ TEST_F(Driving, ControllersActInTheirOwnDirectionAndWaitingCostsNothing) {
         EXPECT_NEAR(west.ego, 0.2, 0.01);
         EXPECT_FALSE(game.hears("cart_loop") || game.hears("cart_turn"));
     }
+}
+
+TEST_F(Driving, AStallOnTheRoadCountsOnlyAsLongAsTheGameLetsItRun) {
+    auto& clock = dynamic_cast<engine::SimulatedClock&>(engine::service<engine::Clock>());
+    const std::int64_t before = game.play().moveTime;
+    const engine::Vec3 start = Player::instance->object().localPosition();
+    game.tap("navi_arrow_east");
+    game.waitUntil("the cart rolls", [&] { return Player::instance->object().localPosition() != start; });
+    clock.frameSeconds = 600;
+    game.run();
+    clock.frameSeconds = 1.0 / 60;
+    game.waitUntil("the cart is at the east stop", [&] { return game.stop() == "east"; });
+    EXPECT_NEAR(static_cast<double>(game.play().moveTime - before) / 1000, 1.5, 0.05);
 }
 
 TEST_F(Driving, ASecondDriveIsIgnoredWhileOneRuns) {

@@ -10,16 +10,27 @@ void useItemAt(Game& game, std::string_view usePoint) {
     game.tap("ItemSelector/Yes");
 }
 
-void refuel(Game& game, Gas gas) {
+namespace {
+
+void tapThePortOnceLit(Game& game, const char* halo) {
+    game.waitUntilShown(halo);
+    game.wait(0.2F);
+    game.tapAt(game.positionOf("Port"));  // Through the cover, which lets only this tap pass.
+}
+
+}  // namespace
+
+void startPouring(Game& game, Gas gas) {
     game.tap("Attendant");
     choose(game, static_cast<int>(gas));
     game.run(3);
     while (game.canPress("MessageWindow/Next")) game.tap("MessageWindow/Next");
-    for (const char* halo : {"CapHalo", "PortHalo", "CapHalo"}) {
-        game.waitUntilShown(halo);
-        game.wait(0.2F);
-        game.tapAt(game.positionOf("Port"));  // Through the cover, which lets only this tap pass.
-    }
+    for (const char* halo : {"CapHalo", "PortHalo"}) tapThePortOnceLit(game, halo);
+}
+
+void refuel(Game& game, Gas gas) {
+    startPouring(game, gas);
+    tapThePortOnceLit(game, "CapHalo");
     game.waitUntil("the attendant is done", [&] { return game.canPress("Attendant"); });
 }
 

@@ -12,6 +12,8 @@ void useItemAt(Game& game, std::string_view usePoint);
 enum class Gas { bought = 1, fromTheYome = 2 };
 /// At the pump's stop, with room in the tank.
 void refuel(Game& game, Gas gas = Gas::bought);
+/// The same up to the tap that starts the pour, and no further.
+void startPouring(Game& game, Gas gas = Gas::bought);
 
 /// Asks the mechanic, who has been met, for one of her services: 1 body and tank, 2 wheels, 3 parts.
 void askMechanicFor(Game& game, int service);
