@@ -74,6 +74,15 @@ TEST_F(Actions, SavedVariablesOutlastTheStageAndWorkVariablesDoNot) {
     EXPECT_EQ(game.play().loadScriptVal("p|n", -1, true), -1);
 }
 
+TEST_F(Actions, ACopyMadeInAStageKeepsItsVariablesAndMessagesUnderTheStagesName) {
+    begin(R"({"Set": {"variable": "$n", "to": 4}}, {"Tolvane_Play_Save_IntVariable": {"intVal": "$n"}},
+             {"Tolvane_MessageTextBox_Open": {"isUseCommonTapButton": true}},
+             {"Tolvane_MessageBox_SetText": {"messageID": "one"}})");
+    EXPECT_EQ(game.play().loadScriptVal("rehearsal|n", -1), 4);
+    EXPECT_EQ(game.textOf("MessageWindow/Words"), "One");
+    MessageTextBox::instance->doClose();
+}
+
 TEST_F(Actions, TimeStampsCountWholeSecondsOfPlay) {
     game.play().playTime = 59'600;
     begin(R"({"Tolvane_Play_Save_PlayTimeTimeStamp": {"placeID": "p"}})");
