@@ -35,6 +35,12 @@ void GasStationParts::describe(engine::Fields<GasStationParts>& fields) {
     ENGINE_OPERATIONS(fields, payOnRefuel);
 }
 
+void GasStationParts::onRead(const engine::Json& values) {
+    if (!capCloseWithEffect || !capOpenWithEffect)
+        values.fail(
+            "a GasStationParts needs capCloseWithEffect and capOpenWithEffect, the glows of the cap and the port");
+}
+
 void GasStationParts::closedCapEffect() {
     setTapAreas(false, true);
     capCloseWithEffect->setActive(true);

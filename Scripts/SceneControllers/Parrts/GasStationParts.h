@@ -39,6 +39,7 @@ public:
     static void setCollider2DEnabled(const engine::Ref<engine::Collider>& target, bool isEnabled);
 
 private:
+    void onRead(const engine::Json& values) override;
     void onEnable() override { instance = this; }
     void onDisable() override { instance = nullptr; }
 
