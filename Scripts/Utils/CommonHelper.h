@@ -37,6 +37,8 @@ public:
     /// A path's points, beginning at the end nearer to `start`. `naviPoint` becomes the stop at the other end, if any.
     static std::vector<engine::Ref<engine::Object>> makeWaypoints(engine::Vec3 start, const Waypoints& master,
                                                                   engine::Ref<PlayerNaviPoint>& naviPoint);
+    /// How many ways the cart can face.
+    static constexpr int directionCount = 16;
     /// The direction of a movement: 1 is down, and the numbers go clockwise to 16. `resultWhenStill` + 1 for none.
     static int VectorToDir16(engine::Vec2 movement, int resultWhenStill);
     /// The clockwise angle between two vectors, in degrees from 0 to below 360.

@@ -1,5 +1,6 @@
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Base/PlayDataSet.h"
+#include "Scripts/UI/Widgets/EgoGasGauge.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Messages.h"
 #include "Tests/Support/Steps/Trade.h"
@@ -40,7 +41,10 @@ TEST_F(Play, AFillIsSavedPaidAndFullOrNeitherWhenTheGameIsClosed) {
         const float before = game.play().gas.value;
         if (isPoured) {
             steps::startPouring(game);
-            game.waitUntil("the tank is full", [&] { return game.play().gas.value >= game.play().gas.max; });
+            game.waitUntil("the gauge shows the pour half done", [&] {
+                const float shown = EgoGasGauge::instance->gas();
+                return shown > before + 1 && shown < game.play().gas.max - 1;
+            });
         } else {
             game.tap("Attendant");
             steps::choose(game, 1);

@@ -35,6 +35,12 @@ void GasStationParts::describe(engine::Fields<GasStationParts>& fields) {
     ENGINE_OPERATIONS(fields, payOnRefuel);
 }
 
+void GasStationParts::onRead(const engine::Json& values) {
+    if (!capCloseWithEffect || !capOpenWithEffect)
+        values.fail(
+            "a GasStationParts needs capCloseWithEffect and capOpenWithEffect, the glows of the cap and the port");
+}
+
 void GasStationParts::closedCapEffect() {
     setTapAreas(false, true);
     capCloseWithEffect->setActive(true);
@@ -72,9 +78,15 @@ engine::Task<> GasStationParts::refuel(bool isYome) {
         const float poured =
             co_await EgoGasGauge::instance->charging(gas, static_cast<float>(spare), chargeTime, Ref(this));
         Globals::yomeTank.set(spare - engine::saturate(std::floor(poured)));
+    } else if (isPaid && GameSystem::instance) {
+        // Paid and filled in one frame, so that no save holds the one without the other; the gauge then shows the pour.
+        PlayDataSet& play = currentPlay();
+        const float before = play.gas.value;
+        GameSystem::instance->stampPay(GameSystem::instance->getGasChargePrice());
+        play.gas.setFull();
+        co_await EgoGasGauge::instance->showCharging(gas, before, chargeTime, Ref(this));
     } else {
         co_await EgoGasGauge::instance->charging(gas, true, 0, chargeTime, Ref(this));
-        if (isPaid && GameSystem::instance) GameSystem::instance->stampPay(GameSystem::instance->getGasChargePrice());
     }
     co_await engine::waitUntil([&] { return !sound.isPlaying(); });
 }

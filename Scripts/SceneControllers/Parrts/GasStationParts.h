@@ -32,13 +32,14 @@ public:
     void portEffect();
     /// Fills the tank, or with `isYome` pours in what she can spare, and closes the cap.
     engine::Task<> playArmAnimation(bool isYome);
-    /// The next fill is paid for, at the gas price, in the frame that fills the tank: a play that is saved or left
-    /// before then has paid nothing.
+    /// The next fill is paid for, at the gas price, in the frame that it begins, which is also the frame that fills
+    /// the play's tank: a play that is saved or left before then has paid nothing.
     void payOnRefuel() { isPaidOnRefuel = true; }
 
     static void setCollider2DEnabled(const engine::Ref<engine::Collider>& target, bool isEnabled);
 
 private:
+    void onRead(const engine::Json& values) override;
     void onEnable() override { instance = this; }
     void onDisable() override { instance = nullptr; }
 

@@ -26,6 +26,13 @@ void SecretDial::describe(engine::Fields<SecretDial>& fields) {
     ENGINE_FIELDS(fields, initNumber, secretNumber, saveKey, openNob, nobs, openSEPrefab, openSEClip);
 }
 
+void SecretDial::onRead(const engine::Json& values) {
+    if (initNumber < 0 || initNumber >= base)
+        values.fail(fmt::format("initNumber {} is not a digit; choose from 0 to 9", initNumber));
+    const auto isWhole = [](const NobDataSet& nob) { return nob.tap && nob.animSet; };
+    if (!isWhole(openNob) || !std::ranges::all_of(nobs, isWhole)) values.fail("every knob needs a tap and an animSet");
+}
+
 void SecretDial::NobDataSet::init() {
     anims.clear();
     for (const auto& animation : animSet->getAll<SpriteAnimation>()) anims[animation->id] = animation;

@@ -47,6 +47,7 @@ private:
     /// The index of the open knob. The others count from 1.
     static constexpr int openNobIndex = 0;
 
+    void onRead(const engine::Json& values) override;
     void onEnable() override { init(); }
     void onDisable() override { removeListeners(); }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
 
@@ -10,6 +11,15 @@ ENGINE_COMPONENT(PlayerAmination);
 void PlayerAmination::describe(engine::Fields<PlayerAmination>& fields) {
     ENGINE_FIELDS(fields, dir, frameTime, movingRotationTime, sprites, idleSprites);
     ENGINE_OPERATIONS(fields, stopIdle);
+}
+
+/// Every turn of the cart, and every rotation lock, names a direction from 1 to 16.
+void PlayerAmination::onRead(const engine::Json& values) {
+    if (std::ssize(sprites) != CommonHelper::directionCount)
+        values.fail(
+            fmt::format("the cart has {} sprites; give it one for each of the 16 directions, the first facing "
+                        "down, clockwise",
+                        sprites.size()));
 }
 
 void PlayerAmination::onWake() { renderer = get<engine::SpriteRenderer>(); }

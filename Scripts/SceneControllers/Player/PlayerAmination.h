@@ -39,6 +39,7 @@ public:
     void stopIdle();
 
 private:
+    void onRead(const engine::Json& values) override;
     void onWake() override;
     void onEnable() override;
     void onDisable() override;

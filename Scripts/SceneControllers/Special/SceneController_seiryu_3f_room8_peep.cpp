@@ -15,6 +15,7 @@ namespace {
 using PeepRoom = SceneController_seiryu_3f_room8_peep;
 
 constexpr int dialCount = 5;
+constexpr int digitCount = 10;
 
 }  // namespace
 
@@ -24,6 +25,12 @@ void PeepRoom::describe(engine::Fields<PeepRoom>& fields) {
     ENGINE_FIELDS(fields, exitStageName, exitEnterExitIndex, npcAnimation, dialEnableTime, dial, clock, clockPanel,
                   dialPanel, dialSprites, orbitTime, opens);
     ENGINE_OPERATIONS(fields, openClockPanel, closeClockPanel, openDial, closeDial);
+}
+
+void PeepRoom::onRead(const engine::Json& values) {
+    if (std::ssize(dialSprites) < digitCount)
+        values.fail(
+            fmt::format("dialSprites has {} sprites; give it one for each digit from 0 to 9", dialSprites.size()));
 }
 
 void PeepRoom::onWake() {

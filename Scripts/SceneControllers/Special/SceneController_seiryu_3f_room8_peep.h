@@ -43,6 +43,7 @@ public:
     void closeDial() { showPanel(dialPanel, isOpenDial, false); }
 
 private:
+    void onRead(const engine::Json& values) override;
     void onWake() override;
     void onUpdate() override;
 

@@ -60,6 +60,9 @@ public:
                                  engine::CancelToken owner);
     engine::Task<float> discharging(ChargeType targetType, bool isZero, float subEnergy, float time,
                                     engine::CancelToken owner = {});
+    /// Shows the gauge rising over `time` from `from` to what the play holds already, and leaves the play alone: for a
+    /// trade that is paid and delivered in one frame, so that no save can hold the one without the other.
+    engine::Task<> showCharging(ChargeType targetType, float from, float time, engine::CancelToken owner);
 
     /// Slides the buff gauge out, and follows the buff until that is gone or another takes its place.
     engine::Task<> openBuffGauge(engine::Ref<PlayerBuffBase> buff);
@@ -79,8 +82,9 @@ private:
     void setChargingGlow(ChargeType type, float level);
     void slideBuffGauge(float width, float seconds, engine::Ease curve);
 
-    /// Changes the play's value by `amount`, which may be negative, while the gauge glows.
-    engine::Task<> flow(ChargeType type, float amount, float time, engine::CancelToken owner);
+    /// Changes the play's value by `amount`, which may be negative, while the gauge glows. With `isShownOnly` the play
+    /// has that value already, and only the gauge moves towards it.
+    engine::Task<> flow(ChargeType type, float amount, float time, engine::CancelToken owner, bool isShownOnly = false);
     static FloatParamSet& paramOf(ChargeType type);
     void show(ChargeType type, float value);
 

@@ -36,22 +36,34 @@ engine::Task<float> EgoGasGauge::discharging(ChargeType targetType, bool isZero,
     co_return amount;
 }
 
-engine::Task<> EgoGasGauge::flow(ChargeType type, float amount, float time, engine::CancelToken owner) {
+engine::Task<> EgoGasGauge::showCharging(ChargeType targetType, float from, float time, engine::CancelToken owner) {
+    co_await flow(targetType, paramOf(targetType).value - from, time, std::move(owner), true);
+}
+
+engine::Task<> EgoGasGauge::flow(ChargeType type, float amount, float time, engine::CancelToken owner,
+                                 bool isShownOnly) {
     engine::Tween blink = startChargingGlow(type);
     const engine::Defer darken([&] {
         blink.kill();
         setChargingGlow(type, 0);
     });
     const float duration = std::max(time, engine::Time::fixedDelta);
-    const double startValue = paramOf(type).value;
+    const double startValue = paramOf(type).value - (isShownOnly ? amount : 0);
     float elapsed = 0;
     float moved = 0;
     while (!hasPlayEnded()) {
         elapsed = std::min(elapsed + engine::Time::delta(), duration);
         const float due = amount * (elapsed / duration);
-        show(type, paramOf(type).add(due - std::exchange(moved, due)));
+        if (isShownOnly)
+            show(type, static_cast<float>(startValue + due));
+        else
+            show(type, paramOf(type).add(due - std::exchange(moved, due)));
         if (elapsed == duration) break;
         co_await engine::nextFrame(owner);
+    }
+    if (isShownOnly) {
+        show(type, paramOf(type).value);
+        co_return;
     }
     // So many small steps add up to a hair more or less, and a hair of ego is the difference between life and death.
     constexpr double hair = 0.001;

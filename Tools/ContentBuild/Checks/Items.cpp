@@ -67,5 +67,14 @@ const Check uniqueTrades([](const Project& project) {
     }
 });
 
+/// A rate below 1 would take what the player gives, or the stamps, for nothing.
+const Check tradesHaveARate([](const Project& project) {
+    for (const auto& [name, shop] : project.tables.asObject())
+        if (name.starts_with("shops/"))
+            for (const auto& trade : project.rows<ShopItemDataSet>(shop["list"]))
+                if (trade.exchangeRate < 1)
+                    project.error(trade.origin, "exchangeRate {} gives nothing; make it 1 or more", trade.exchangeRate);
+});
+
 }  // namespace
 }  // namespace content

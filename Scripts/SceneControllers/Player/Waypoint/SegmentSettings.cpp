@@ -1,6 +1,7 @@
 #include "Scripts/SceneControllers/Player/Waypoint/SegmentSettings.h"
 
 #include "Scripts/SceneControllers/Effects/SpriteChanger.h"
+#include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
 
@@ -15,6 +16,14 @@ ENGINE_COMPONENT(WaypointMoveTogether);
 void WaypointRotationLockPoint::describe(engine::Fields<WaypointRotationLockPoint>& fields) {
     fields.inherit<DirectedWaypointController>();
     ENGINE_FIELDS(fields, forceDirection, forceDirectionZeroTime);
+}
+
+void WaypointRotationLockPoint::onRead(const engine::Json& values) {
+    if (forceDirection > CommonHelper::directionCount)
+        values.fail(
+            fmt::format("there is no direction {}; choose from 1 (down) to 16, clockwise, or -1 to keep the "
+                        "cart's facing",
+                        forceDirection));
 }
 
 void WaypointSpeedAmpOverride::describe(engine::Fields<WaypointSpeedAmpOverride>& fields) {

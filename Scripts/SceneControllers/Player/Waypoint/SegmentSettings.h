@@ -16,6 +16,9 @@ public:
 
     int forceDirection = -1;              ///< Below 1, the cart keeps the facing it has.
     bool forceDirectionZeroTime = false;  ///< Faces that way at once instead of turning.
+
+private:
+    void onRead(const engine::Json& values) override;
 };
 
 /// Replaces the path's speed factor over the segment.
