@@ -35,6 +35,8 @@ void PlayDataSet::updatePlayTime() {
     prevUpdateTick = now;
 }
 
+void PlayDataSet::startPlayClock() { prevUpdateTick = currentTick(); }
+
 std::string PlayDataSet::getPlayTimeString() const {
     const std::int64_t seconds = playTime / 1000;
     return fmt::format("{}:{}:{}", seconds / 3600, seconds / 60 % 60, seconds % 60);

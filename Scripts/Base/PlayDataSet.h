@@ -73,8 +73,10 @@ public:
 
     /// Stamps the play with the present time, and returns it.
     engine::DateTime updateTimeUpdate();
-    /// Adds the time since the last call, or since this record was made or read.
+    /// Adds the time since the last call, or since the clock was started or this record was made or read.
     void updatePlayTime();
+    /// Counts from now on only: the time that the play waited to be taken up, at the title say, is not played.
+    void startPlayClock();
     /// Hours, minutes and seconds without padding: "1:2:5".
     std::string getPlayTimeString() const;
     /// The distance driven, in whole units with thousands grouped: "8,641".

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "Engine/Core/Time.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Fishing.h"
+#include "Tests/Support/Steps/Front.h"
 
 namespace Kelvara::tolvane {
 
@@ -53,6 +55,47 @@ TEST_F(Play, ATrapHauledTooSoonOrOfNoKnownKindComesBackEmpty) {
         EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("unknown size")));
     }
     EXPECT_EQ(catches(game), 0);
+    EXPECT_EQ(game.countOf("trap_s"), 1);
+}
+
+/// How a player left at the title comes back to the play.
+ENGINE_ENUM_CLASS(WayBack, continuing, relaunchingFirst, loadingASlot)
+
+class BackFromTheTitle : public Play, public testing::WithParamInterface<WayBack> {};
+
+INSTANTIATE_TEST_SUITE_P(, BackFromTheTitle,
+                         testing::Values(WayBack::continuing, WayBack::relaunchingFirst, WayBack::loadingASlot),
+                         [](const auto& info) { return std::string(engine::nameOf(info.param)); });
+
+TEST_P(BackFromTheTitle, TimeSpentThereIsNotPlayedAndFillsNoTrap) {
+    constexpr float aMinute = 60;
+    game.continueIn("quay", 1, {.items = {{"trap_s", 1}}});
+    setTrap(game);
+    if (GetParam() == WayBack::loadingASlot) GateKeeper::saveToSaveSlot(game.play(), 0, 1);
+    quitToTitle(game);
+    const std::int64_t playedBefore = GateKeeper::loadCurrentPlay().playTime;
+    game.wait(aMinute);
+    if (GetParam() == WayBack::relaunchingFirst) {
+        game.relaunch();
+        game.start();
+        game.waitUntil("the title has faded in", [&] { return game.canPress("TitleMenu/Continue"); });
+        game.wait(aMinute);
+    }
+
+    const std::int64_t cameBackAt = engine::Time::tickCount();
+    if (GetParam() == WayBack::loadingASlot) {
+        game.tap("LoadGame");
+        game.tap("SavedRounds/Slot1");
+        game.tap("ReplacePlay/Yes");
+    } else {
+        game.tap("TitleMenu/Continue");
+    }
+    game.waitForStage("quay");
+    game.drive("east");
+    game.drive("east");
+    haulTrap(game);
+    EXPECT_LE(game.play().playTime - playedBefore, engine::Time::tickCount() - cameBackAt);
+    EXPECT_EQ(catches(game), 0) << "hauled after " << game.play().playTime / 1000 << " s of play";
     EXPECT_EQ(game.countOf("trap_s"), 1);
 }
 

@@ -63,6 +63,7 @@ void GameSystem::takePlay() {
     } else {
         playData = GateKeeper::loadCurrentPlay();
     }
+    playData.startPlayClock();  // The title read it when it opened, however long ago.
 }
 
 void GameSystem::uiInit() {
