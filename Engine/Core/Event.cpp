@@ -45,6 +45,8 @@ void EventBase::clear() {
     removeIf([](const auto&) { return true; });
 }
 
+bool EventBase::isHeard() const { return listeners && std::ranges::any_of(*listeners, isListening); }
+
 void EventBase::raiseWith(const void* arguments) const {
     const std::shared_ptr<const Listeners> snapshot = listeners;
     if (!snapshot) return;

@@ -67,6 +67,9 @@ public:
     /// Adds a listener that the scene binds.
     void bind(const Owner& owner, std::function<void()> call);
 
+    /// Whether a raise now would reach a listener.
+    [[nodiscard]] bool isHeard() const;
+
 protected:
     std::shared_ptr<detail::Listener> add(detail::Listener listener);
     void raiseWith(const void* arguments) const;

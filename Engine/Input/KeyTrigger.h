@@ -5,7 +5,7 @@
 
 namespace engine {
 
-ENGINE_ENUM(Key, W, A, S, D, Up, Down, Left, Right, Enter, Space, Escape)
+ENGINE_ENUM(Key, W, A, S, D, Up, Down, Left, Right, Enter, Space, Escape, Backspace)
 
 /// Lets a scene bind calls to a key: `KeyTrigger: {key: Escape, onDown: "Menu:open"}`.
 class KeyTrigger final : public Component {

@@ -9,7 +9,7 @@
 namespace engine {
 
 /// The keys the engine tells apart. W, A, S and D are places on the keyboard, whatever its layout prints there.
-enum class Key : std::uint8_t { W, A, S, D, Up, Down, Left, Right, Enter, Space, Escape, Count };
+enum class Key : std::uint8_t { W, A, S, D, Up, Down, Left, Right, Enter, Space, Escape, Backspace, Count };
 
 /// What a key, or a key with a modifier, asks of a text field.
 enum class EditCommand : std::uint8_t { Insert, Backspace, Delete, Left, Right, Home, End, Paste, Enter, Escape };

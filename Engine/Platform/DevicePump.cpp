@@ -21,6 +21,7 @@ std::optional<Key> keyOf(SDL_Scancode place) {
         case SDL_SCANCODE_KP_ENTER: return Key::Enter;
         case SDL_SCANCODE_SPACE: return Key::Space;
         case SDL_SCANCODE_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
         default: return std::nullopt;
     }
 }

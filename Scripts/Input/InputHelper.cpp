@@ -1,5 +1,6 @@
 #include "Scripts/Input/InputHelper.h"
 
+#include "Engine/Core/Time.h"
 #include "Engine/UI/Canvas.h"
 #include "Scripts/Input/InputController.h"
 #include "Scripts/Input/VirtualMouseManager.h"
@@ -9,6 +10,7 @@ namespace Kelvara::tolvane {
 namespace {
 
 using engine::GamepadButton;
+using engine::Key;
 using engine::MouseButton;
 using engine::TouchPhase;
 
@@ -24,11 +26,22 @@ void followButton(std::optional<TouchCreator>& touch, int fingerId, engine::Vec2
     touch = TouchCreator{{fingerId, position, delta, phase}};
 }
 
+bool isEscapeTyped(const engine::Input& input) {
+    return std::ranges::any_of(input.keystrokes(), [](const engine::Keystroke& keystroke) {
+        return keystroke.command == engine::EditCommand::Escape;
+    });
+}
+
+bool backKeyWentDown(const engine::Input& input) {
+    return input.button(Key::Escape).wentDown() || input.button(Key::Backspace).wentDown() || isEscapeTyped(input);
+}
+
 }  // namespace
 
 const engine::ProcessWide InputHelper::processWide(isInitialized, isUseGamepad, isUseVirtualMouse, gamePadButtons,
                                                    lastFakeTouch, lastFakeTouchForVM, touches, isVMLeftDown, isVMLeftUp,
-                                                   isVMLeft, vmPosition, currentScaleFactor);
+                                                   isVMLeft, vmPosition, currentScaleFactor, isBackKey,
+                                                   backKeyPressFrame);
 
 void InputHelper::init() {
     using enum GamepadButton;
@@ -44,8 +57,9 @@ void InputHelper::init() {
 void InputHelper::updateGamepadButtons() {
     const engine::Input& input = engine::input();
     for (auto& [button, status] : gamePadButtons) {
-        status.updateButton(input.button(button).value);
-        if (status.isOn) isUseGamepad = true;
+        const float value = input.button(button).value;
+        if (value >= engine::pressPoint) isUseGamepad = true;
+        status.updateButton(button == GamepadButton::South && isBackKeyHeld() ? 1 : value);
     }
     const bool isClicked = input.button(MouseButton::Left).wentDown() || input.button(MouseButton::Right).wentDown();
     if (!input.hasGamepad() || isClicked) isUseGamepad = false;
@@ -65,6 +79,19 @@ bool InputHelper::checkUseGamePad() {
         isUseGamepad = true;
     }
     return isUseGamepad;
+}
+
+bool InputHelper::isBackKeyHeld() {
+    const engine::Input& input = engine::input();
+    const std::int64_t frame = engine::Time::frameCount();
+    if (backKeyPressFrame != frame && backKeyWentDown(input)) {
+        backKeyPressFrame = frame;
+        const ButtonStatusDataset* back = getGamePadButtonStatus(GamepadButton::South);
+        isBackKey = back != nullptr && back->onUp.isHeard();
+    }
+    const bool isHeld =
+        backKeyPressFrame == frame || input.button(Key::Escape).isDown() || input.button(Key::Backspace).isDown();
+    return isBackKey && isHeld;
 }
 
 const std::vector<engine::Touch>& InputHelper::updateTouches() {

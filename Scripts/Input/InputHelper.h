@@ -25,6 +25,10 @@ public:
     static ButtonStatusDataset* getGamePadButtonStatus(engine::GamepadButton button);
     /// Brings `isUseGamepad` up to date with what is held now, and returns it.
     static bool checkUseGamePad();
+    /// Whether Escape or Backspace is held as the gamepad's back button, which it is when it went down while a window
+    /// listened for that button. Escape that ends typing in a text field counts for its frame; Backspace there only
+    /// deletes. The first question in the frame of the press settles it for the whole press.
+    static bool isBackKeyHeld();
 
     /// This frame's real touches, then the mouse's, then the virtual mouse's.
     static const std::vector<engine::Touch>& updateTouches();
@@ -49,6 +53,8 @@ private:
     static inline bool isVMLeft = false;
     static inline engine::Vec2 vmPosition;
     static inline engine::Ref<engine::Canvas> currentCanvas;
+    static inline bool isBackKey = false;  ///< The key pressed last stands for the back button.
+    static inline std::int64_t backKeyPressFrame = -1;
     static inline float currentScaleFactor = 1;
     static const engine::ProcessWide processWide;
 };

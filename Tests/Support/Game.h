@@ -141,7 +141,8 @@ public:
     /// Down and up again.
     void press(engine::Key key);
     void press(engine::GamepadButton button);
-    /// Until it is held at another value; 0 lets go. Triggers take the values between.
+    /// Until it is held at another value; 0 lets go. Triggers take the values between. A key that edits text, such as
+    /// Backspace, also types its edit, for a text field that has the keyboard.
     void hold(engine::Key key, bool isDown = true);
     void hold(engine::GamepadButton button, float value = 1);
     void tilt(engine::GamepadStick stick, engine::Vec2 direction);

@@ -22,6 +22,18 @@ float tiltFor(float share) {
     return deadZone + travel * std::sqrt(clamp01(share));
 }
 
+/// What a text field takes from a key besides letters, as the window system reports it beside the key itself.
+std::optional<EditCommand> editingBy(Key key) {
+    switch (key) {
+        case Key::Left: return EditCommand::Left;
+        case Key::Right: return EditCommand::Right;
+        case Key::Enter: return EditCommand::Enter;
+        case Key::Escape: return EditCommand::Escape;
+        case Key::Backspace: return EditCommand::Backspace;
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void Game::tap(std::string_view path) {
@@ -144,7 +156,12 @@ void Game::press(GamepadButton button) {
     run();
 }
 
-void Game::hold(Key key, bool isDown) { send(KeyEvent{key, isDown}); }
+void Game::hold(Key key, bool isDown) {
+    const auto command = editingBy(key);
+    if (!isDown || !command) return send(KeyEvent{key, isDown});
+    service<Devices>().push(KeyEvent{key, isDown});
+    send(Keystroke{*command});
+}
 
 void Game::hold(GamepadButton button, float value) {
     plugGamepad();

@@ -95,7 +95,7 @@ public:
     /// Closes the other panels and opens this one, unless it is missing or open already. `None` closes them all.
     static void openUIPanel(UIPanelNames panel);
     static bool checkUIPanelOpened(UIPanelNames panel);
-    /// Opens the menu if Escape is held and the side panels can be used.
+    /// Opens the menu if Escape is held, no window takes it for going back, and the side panels can be used.
     void escToOpenGameMenu();
 
     // The interface's root

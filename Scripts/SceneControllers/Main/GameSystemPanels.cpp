@@ -28,8 +28,8 @@ bool GameSystem::checkUIPanelOpened(UIPanelNames panel) {
 }
 
 void GameSystem::escToOpenGameMenu() {
-    if (engine::input().button(engine::Key::Escape).isDown() && !SidePanelCover::getSidePanelCovered())
-        openUIPanel(UIPanelNames::GameMenu);
+    const bool isForMenu = engine::input().button(engine::Key::Escape).isDown() && !InputHelper::isBackKeyHeld();
+    if (isForMenu && !SidePanelCover::getSidePanelCovered()) openUIPanel(UIPanelNames::GameMenu);
 }
 
 void GameSystem::addButtonEvents() {

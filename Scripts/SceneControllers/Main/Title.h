@@ -70,8 +70,10 @@ private:
     void onStartNewGame();
     void doNewGame();
     void cancelNewGame();
+    void hideAlert();
     void onAlertOkButton();
     void onAlertCancelButton() { cancelNewGame(); }
+    void onGamePadNoInAlert() { cancelNewGame(); }
     void onStartContinue();
     /// Gives the document's current play to the game scene, by way of the intro if it is new.
     void handOverPlay(bool isNewGame);

@@ -20,10 +20,9 @@ constexpr int stepsToGame = 3;
 
 void Title::onStartNewGame() {
     SoundLibrary::doPlay(SoundLibrary::btn_click);
-    if (playData.currentPlayData)
-        newAlert->setShown(true);
-    else
-        doNewGame();
+    if (!playData.currentPlayData) return doNewGame();
+    newAlert->setShown(true);
+    InputController::addListenerGamePadButtonNo(this, &Title::onGamePadNoInAlert);
 }
 
 void Title::doNewGame() {
@@ -36,6 +35,11 @@ void Title::doNewGame() {
 
 void Title::cancelNewGame() {
     SoundLibrary::doPlay(SoundLibrary::btn_cancel);
+    hideAlert();
+}
+
+void Title::hideAlert() {
+    InputController::removeListenerGamePadButtonNo(this, &Title::onGamePadNoInAlert);
     newAlert->setShown(false);
 }
 
@@ -51,7 +55,7 @@ void Title::onStartContinue() {
 }
 
 void Title::handOverPlay(bool isNewGame) {
-    newAlert->setShown(false);
+    hideAlert();
     UIFrame->interactable = false;
     Universe::isNewGame = isNewGame;
     Universe::currentPlayData = playData.currentPlayData;

@@ -4,9 +4,12 @@
 #include "Engine/Platform/Host.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/TextInput.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Scripts/Input/InputController.h"
+#include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
 
@@ -34,6 +37,7 @@ void UICloudSync::onWake() {
 }
 
 void UICloudSync::open() {
+    if (!isOpen) InputController::addListenerGamePadButtonNo(this, &UICloudSync::onGamePadNo);
     get<engine::CanvasGroup>()->setShown(true);
     hideDialogs();
     inputIDInSyncPanel->setText("");
@@ -51,9 +55,25 @@ void UICloudSync::open() {
 }
 
 void UICloudSync::close() {
+    InputController::removeListenerGamePadButtonNo(this, &UICloudSync::onGamePadNo);
     isOpen = false;
     get<engine::CanvasGroup>()->setShown(false);
     hideDialogs();
+}
+
+void UICloudSync::onGamePadNo() {
+    if (isReachable(closeDialogButton))
+        resultDialog->setShown(false);
+    else if (isReachable(confirmNoButton))
+        closeConfirmDialog();
+    else if (isReachable(syncButtonInSyncPanel))
+        open();
+    else if (isReachable(closeButton))
+        close();
+}
+
+bool UICloudSync::isReachable(const engine::Ref<engine::Button>& button) const {
+    return CommonHelper::checkUIButtonActive(*object().getInParents<engine::Canvas>(), *button);
 }
 
 void UICloudSync::hideDialogs() {

@@ -52,6 +52,9 @@ public:
 
 private:
     void onWake() override;
+    /// Takes the way out of what lies on top: the result, the question, the linking dialog, or the panel.
+    void onGamePadNo();
+    bool isReachable(const engine::Ref<engine::Button>& button) const;
     void hideDialogs();
     void closeConfirmDialog();
     void copyCloudID();

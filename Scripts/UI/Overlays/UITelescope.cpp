@@ -1,9 +1,11 @@
 #include "Scripts/UI/Overlays/UITelescope.h"
 
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/ScrollView.h"
 #include "Scripts/Input/InputController.h"
+#include "Scripts/Utils/CommonHelper.h"
 
 namespace Kelvara::tolvane {
 
@@ -12,6 +14,7 @@ ENGINE_COMPONENT(UITelescope);
 void UITelescope::describe(engine::Fields<UITelescope>& fields) { ENGINE_FIELDS(fields, backButton, stickMoveSpeed); }
 
 void UITelescope::open(bool isReset) {
+    if (!isOpen) InputController::addListenerGamePadButtonNo(this, &UITelescope::onGamePadNo);
     init(isReset);
     get<engine::CanvasGroup>()->setShown(true);
     updateLoop().forget();
@@ -19,6 +22,7 @@ void UITelescope::open(bool isReset) {
 }
 
 void UITelescope::close(bool isReset) {
+    InputController::removeListenerGamePadButtonNo(this, &UITelescope::onGamePadNo);
     isOpen = isUpdateLoop = false;
     whileOpen.renew();
     if (isReset) doReset();
@@ -36,6 +40,10 @@ void UITelescope::doReset() {
     picture().setLocalPosition({});
     get<engine::ScrollView>()->velocity = {};
     m_onBack.clear();
+}
+
+void UITelescope::onGamePadNo() {
+    if (CommonHelper::checkUIButtonActive(*object().getInParents<engine::Canvas>(), *backButton)) doBack();
 }
 
 void UITelescope::setActiveBackButton(bool isActive) { backButton->object().setActive(isActive); }

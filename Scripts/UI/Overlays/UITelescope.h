@@ -31,6 +31,8 @@ public:
 
 private:
     void onWake() override { instance = this; }
+    /// The gamepad's No button, and the keys that stand for it, press the back button when it can be pressed.
+    void onGamePadNo();
 
     void init(bool isReset);
     engine::Task<> updateLoop();

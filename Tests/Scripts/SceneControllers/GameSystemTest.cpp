@@ -152,7 +152,7 @@ TEST_F(Hub, TheShouldersHopRoundTheSidePanelsUnlessTheyAreCovered) {
 TEST_F(Hub, OnePanelIsOpenAtATime) {
     game.tap("LeftPanel/Bag");
     EXPECT_TRUE(GameSystem::checkUIPanelOpened(UIPanelNames::Tool));
-    game.press(engine::Key::Escape);
+    game.press(GamepadButton::Start);
     EXPECT_TRUE(GameSystem::checkUIPanelOpened(UIPanelNames::GameMenu));
     EXPECT_FALSE(GameSystem::checkUIPanelOpened(UIPanelNames::Tool));
     game.press(GamepadButton::Start);
