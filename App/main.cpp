@@ -30,7 +30,7 @@ void play(const Arguments& arguments) {
     // The window outlives the application, but opens only once everything else that can stop the game has worked.
     std::optional<Window> window;
     Application application;
-    provide<Preferences>(arguments.dataFolder.empty() ? DataFolder::standardPath("tolvane") : arguments.dataFolder);
+    providePreferences(arguments.dataFolder.empty() ? DataFolder::standardPath("tolvane") : arguments.dataFolder);
     provide<Mixer>(SoundDevice::Output::speakers);
     content().mount(contentFolder());
     Glyphs::shared().face(Font::Sans, textLanguage());

@@ -20,8 +20,9 @@ fs::path environmentPath(const char* name) {
     return value != nullptr ? value : "";
 }
 
-std::runtime_error unusable(const fs::path& path, const std::string& reason) {
-    return std::runtime_error("Cannot keep saves in " + path.string() + ": " + reason + ".");
+StoreFailure unusable(const fs::path& path, int systemError) {
+    return {"Cannot keep saves in " + path.string() + ": " + std::strerror(systemError) + ".",
+            storeFaultOf(systemError)};
 }
 
 }  // namespace
@@ -35,16 +36,17 @@ fs::path DataFolder::standardPath(std::string_view applicationName) {
 DataFolder::DataFolder(fs::path path) : _path(std::move(path)) {
     std::error_code error;
     if (fs::create_directories(_path, error)) fs::permissions(_path, fs::perms::owner_all, error);
-    if (error) throw unusable(_path, error.message());
+    if (error) throw unusable(_path, error.value());
 
     _lock = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (_lock < 0) throw unusable(_path, std::strerror(errno));
+    if (_lock < 0) throw unusable(_path, errno);
 
     // Any other failure means a file system without locks, which is no reason to keep the player out.
     if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_lock);
-        throw std::runtime_error("The game is already running with the saves in " + _path.string() +
-                                 ". Close that copy first.");
+        throw StoreFailure(
+            "The game is already running with the saves in " + _path.string() + ". Close that copy first.",
+            StoreFault::inUse);
     }
 }
 

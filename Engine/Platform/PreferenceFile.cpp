@@ -20,12 +20,29 @@ struct Damage : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+StoreFault faultOf(sqlite3* database, int result) {
+    switch (result & 0xFF) {
+        case SQLITE_FULL: return StoreFault::diskFull;
+        case SQLITE_READONLY: return StoreFault::readOnly;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return StoreFault::inUse;
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_PERM: break;
+        default: return StoreFault::other;
+    }
+    // The database does not always keep the system's reason for a failed write.
+    if (const int systemError = sqlite3_system_errno(database); systemError != 0) return storeFaultOf(systemError);
+    const char* file = sqlite3_db_filename(database, "main");
+    return file != nullptr && *file != '\0' ? storeFaultOfLostWrite(file) : StoreFault::other;
+}
+
 /// Our statements are fixed, so one that the database rejects has met a table that is not ours.
 int checked(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
     const std::string reason = sqlite3_errmsg(database);
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damage(reason);
-    throw std::runtime_error(reason);
+    throw StoreFailure(reason, faultOf(database, result));
 }
 
 void execute(sqlite3* database, const char* sql) {
@@ -95,7 +112,9 @@ PreferenceFile::Values PreferenceFile::open() {
         logError("{} is damaged ({}) and was set aside as {}", _path.string(), damage.what(), kept.filename().string());
         return connectAndRead();
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("Cannot keep saves in {}: {}.", _path.string(), error.what()));
+        const auto* failure = dynamic_cast<const StoreFailure*>(&error);
+        throw StoreFailure(fmt::format("Cannot keep saves in {}: {}.", _path.string(), error.what()),
+                           failure != nullptr ? failure->fault : StoreFault::other);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "Engine/Platform/StoreFault.h"
+
 struct sqlite3;
 
 namespace engine {
@@ -20,10 +22,10 @@ public:
     explicit PreferenceFile(std::filesystem::path path);
 
     /// Opens or creates the file and returns all it holds. A damaged file is logged, set aside under another name
-    /// and replaced by an empty one. Throws when the file is sound but cannot be used.
+    /// and replaced by an empty one. Throws a `StoreFailure` when the file is sound but cannot be used.
     Values open();
 
-    /// Writes all of `changes` durably, or throws and writes none.
+    /// Writes all of `changes` durably, or throws (a `StoreFailure` when the disk is at fault) and writes none.
     void write(const Values& changes);
 
 private:

@@ -16,7 +16,11 @@ constexpr std::int64_t flushDelayMilliseconds = 500;
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path dataFolder)
-    : _folder(std::move(dataFolder)), _file(_folder.path() / fileName), _values(_file.open()) {}
+    : _folder(std::in_place, std::move(dataFolder)),
+      _file(std::in_place, _folder->path() / fileName),
+      _values(_file->open()) {}
+
+Preferences::Preferences(StoreFault unusable) : _fault(unusable) {}
 
 Preferences::~Preferences() { flush(); }
 
@@ -50,16 +54,20 @@ void Preferences::set(std::string_view key, PreferenceFile::Value value) {
 
 bool Preferences::flush() {
     _flushTick.reset();
+    if (!_file) return false;
     if (_unflushed.empty()) return true;
     try {
-        _file.write(_unflushed);
+        _file->write(_unflushed);
     } catch (const std::runtime_error& failure) {
+        const auto* storeFailure = dynamic_cast<const StoreFailure*>(&failure);
+        _fault = storeFailure != nullptr ? storeFailure->fault : StoreFault::other;
         if (std::exchange(_lastFailure, failure.what()) != failure.what())
-            logError("Could not save to {}: {}", _folder.path().string(), failure.what());
+            logError("Could not save to {}: {}", _folder->path().string(), failure.what());
         return false;
     }
     _unflushed.clear();
     _lastFailure.clear();
+    _fault = StoreFault::none;
     return true;
 }
 
@@ -67,6 +75,15 @@ void Preferences::onPhase(Phase phase) {
     if (phase != Phase::output || _unflushed.empty()) return;
     if (!_flushTick) _flushTick = Time::tickCount() + flushDelayMilliseconds;
     if (Time::tickCount() >= *_flushTick) flush();
+}
+
+Preferences& providePreferences(std::filesystem::path dataFolder) {
+    try {
+        return provide<Preferences>(std::move(dataFolder));
+    } catch (const StoreFailure& failure) {
+        logError("{}", failure.what());
+        return provide<Preferences>(failure.fault);
+    }
 }
 
 }  // namespace engine

@@ -15,9 +15,17 @@ class Preferences final : public Service {
 public:
     static constexpr std::string_view fileName = "preferences.db";
 
-    /// Throws a message fit for the player when the folder cannot be used, or another copy of the game is using it.
+    /// Throws a `StoreFailure` when the folder cannot be used, or another copy of the game is using it.
     explicit Preferences(std::filesystem::path dataFolder);
+    /// A store in memory only, for a game that cannot keep saves: every flush fails, for the reason given.
+    explicit Preferences(StoreFault unusable);
     ~Preferences() override;
+
+    /// False when the store has no file behind it.
+    bool isUsable() const { return _file.has_value(); }
+    /// Why the store cannot write now: since the last flush failed, or for good when it has no file. `none` while
+    /// flushes succeed.
+    StoreFault fault() const { return _fault; }
 
     bool has(std::string_view key) const { return _values.contains(key); }
 
@@ -42,14 +50,19 @@ private:
     const Kind* find(std::string_view key) const;
     void set(std::string_view key, PreferenceFile::Value value);
 
-    DataFolder _folder;
-    PreferenceFile _file;
+    std::optional<DataFolder> _folder;
+    std::optional<PreferenceFile> _file;
     PreferenceFile::Values _values;
     PreferenceFile::Values _unflushed;
     std::optional<std::int64_t> _flushTick;  ///< When the next flush is due; set by the first frame after a change.
     std::string _lastFailure;                ///< A disk that stays full is logged once, not twice a second.
+    StoreFault _fault = StoreFault::none;
 };
 
 inline Preferences& preferences() { return service<Preferences>(); }
+
+/// Provides the store of the folder. When the folder cannot be used, it logs why and provides a store in memory only,
+/// so that the game can still tell the player, in its own window.
+Preferences& providePreferences(std::filesystem::path dataFolder);
 
 }  // namespace engine

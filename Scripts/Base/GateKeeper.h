@@ -54,8 +54,9 @@ public:
     /// Stamps the document and stores it. Unless `isLocalOnly`, it also goes to the cloud backup, if that is on.
     static void saveAll(PlayerDataSet& document, bool isLocalOnly = false);
     static void saveCurrentPlay(PlayDataSet& play);
-    /// Saves the hub's play, if there is one yet, and flushes the store.
-    static void saveNow();
+    /// Saves the hub's play, if there is one yet, and flushes the store. False when the disk refused it: the old
+    /// save is then still whole, and the store tries again by itself.
+    static bool saveNow();
     /// Saves the play as the current one and in a slot. An index past the used slots takes the first free one.
     static void saveToSaveSlot(PlayDataSet& play, int slotIndex, int chapter);
     static void saveIsIntroPlay(bool isPlayed);

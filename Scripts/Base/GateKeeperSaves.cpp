@@ -80,9 +80,9 @@ void GateKeeper::saveCurrentPlay(PlayDataSet& play) {
     saveAll(document);
 }
 
-void GateKeeper::saveNow() {
+bool GateKeeper::saveNow() {
     if (const auto hub = GameSystem::instance; hub && hub->initialized) saveCurrentPlay(hub->playData);
-    engine::preferences().flush();
+    return engine::preferences().flush();
 }
 
 void GateKeeper::saveToSaveSlot(PlayDataSet& play, int slotIndex, int chapter) {

@@ -145,7 +145,10 @@ class SavingTest(unittest.TestCase):
 
         self.data.chmod(0o500)
         game = self.start(*AS_ORDINARY_USER)
-        self.assertIn("Cannot keep saves", game.communicate(timeout=PATIENCE_SECONDS)[1])
+        self.assertTrue(any("Cannot keep saves" in line for line in game.stderr))
+        time.sleep(0.2)
+        self.assertIsNone(game.poll(), "The game does not wait to tell the player in its window.")
+        self.kill(game)
         self.data.chmod(0o700)
         self.kill(self.start_saving(old)[0])
 

@@ -78,11 +78,20 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(game.returncode, status, errors)
         self.assertIn(message, errors)
 
+    def assert_second_copy_waits_to_say_why(self):
+        """It says so in its own window, which it leaves open until the player quits."""
+        second = self.start_game("--windowed")
+        self.assertTrue(any("already" in line for line in second.stderr))
+        time.sleep(0.5)
+        self.assertIsNone(second.poll(), "The second copy does not wait to tell the player in its window.")
+        second.terminate()
+        self.assert_ends(second, 0)
+
     def test_a_resized_window_takes_a_click_and_ends_on_a_signal(self):
         self.start_display()
         game = self.start_game("--windowed")
         self.await_colour(WIDTH // 2 + 320, HEIGHT // 2 - 180, RED)
-        self.assert_ends(self.start_game("--windowed"), 1, "already")
+        self.assert_second_copy_waits_to_say_why()
 
         self.xdotool("search", "--name", "TOLVANE", "windowmove", 0, 0, "windowsize", 800, 600)
         self.await_colour(400, 30, INK)

@@ -1,13 +1,16 @@
 // Every screen, reached as a player reaches it. A new screen needs a few lines here.
 
+#include "Engine/Platform/Preferences.h"
 #include "Engine/Script/Variables.h"
 #include "Engine/UI/Button.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Scripts/Base/Universe.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Dialogue/UIMessageMemory.h"
 #include "Scripts/UI/Menus/UIMapView.h"
 #include "Tests/Gallery/Gallery.h"
 #include "Tests/Gallery/Measure.h"
+#include "Tests/Support/OtherWriter.h"
 
 #include "Tests/Support/Steps/Fishing.h"
 #include "Tests/Support/Steps/Items.h"
@@ -217,6 +220,24 @@ TEST_P(Gallery, Fishing) {
     game.tap("Help/Close");
     game.waitUntilShown("Reel");
     look("fishing", 1);
+}
+
+TEST_P(Gallery, SavesThatFail) {
+    game.continueIn("home_desk");
+    {
+        const OtherWriter otherCopy(game.dataFolder() / engine::Preferences::fileName);
+        GateKeeper::saveNow();
+        look("save_notice");
+    }
+    game.takeErrors();
+
+    const engine::SystemLanguage language = Universe::language();
+    std::optional<engine::DataFolder> otherCopy;
+    game.relaunch([&] { otherCopy.emplace(game.dataFolder()); });
+    game.open("boot");
+    Universe::setLanguage(language);
+    look("no_saves");
+    game.takeErrors();
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void Game::launch(DateTime now) {
     application.emplace();
     provide<Clock, SimulatedClock>(now);
     provide<Host, MachineHost>(machine);
-    provide<Preferences>(folder.path);
+    providePreferences(folder.path);
     Random::seed(1);
     content().mount(tools::buildFolder() / "Content");
     finger.reset();
@@ -61,10 +61,11 @@ void Game::open(const std::string& scene) {
     run(2);
 }
 
-void Game::relaunch() {
+void Game::relaunch(const std::function<void()>& whileClosed) {
     application->setPaused(true);
     const DateTime now = Time::utcNow();
     application.reset();
+    if (whileClosed) whileClosed();
     launch(now);
 }
 

@@ -41,8 +41,9 @@ public:
     void start();
     /// Loads a scene of the game or of `Tests/Content` in place of all others, and lets it start.
     void open(const std::string& scene);
-    /// Closes the window and launches again on the same data folder. Go on with `start` or `open`.
-    void relaunch();
+    /// Closes the window and launches again on the same data folder, after `whileClosed`. Go on with `start` or
+    /// `open`.
+    void relaunch(const std::function<void()>& whileClosed = {});
     /// Minimises the window and restores it.
     void minimiseBriefly();
     void resize(int width, int height);

@@ -1,7 +1,9 @@
 #include "Scripts/SceneControllers/Main/BootUp.h"
 
 #include "Engine/Core/Strings.h"
+#include "Engine/Platform/Preferences.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Scene/Application.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Text.h"
@@ -9,6 +11,7 @@
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Base/Universe.h"
 #include "Scripts/SceneControllers/Main/SceneChain.h"
+#include "Scripts/UI/Overlays/UISaveNotice.h"
 
 namespace Kelvara::tolvane {
 
@@ -16,7 +19,7 @@ ENGINE_COMPONENT(BootUp);
 
 void BootUp::describe(engine::Fields<BootUp>& fields) {
     ENGINE_FIELDS(fields, fullScreen, inputControllerPrefab, cloudConfirm, cloudConfirmText, confirmOKButton,
-                  confirmCancelButton);
+                  confirmCancelButton, noSaves, noSavesReasons, noSavesQuitButton);
     ENGINE_OPERATIONS(fields, clearCloudID);
 }
 
@@ -24,6 +27,7 @@ void BootUp::onWake() {
     instance = this;
     confirmOKButton->onClick.listen(this, &BootUp::onConfirmOK);
     confirmCancelButton->onClick.listen(this, &BootUp::onConfirmCancel);
+    noSavesQuitButton->onClick.listen(this, &BootUp::onNoSavesQuit);
 }
 
 void BootUp::onStart() {
@@ -31,8 +35,19 @@ void BootUp::onStart() {
     engine::Screen::setFrameRate(framesPerSecond);
     Universe::defaultNativeResolution = engine::Screen::resolution();
     engine::Screen::setFullScreen(fullScreen);
-    doLoading().forget();
+    if (engine::preferences().isUsable())
+        doLoading().forget();
+    else
+        showNoSaves();  // A play that cannot be kept is not begun.
 }
+
+void BootUp::showNoSaves() {
+    SceneChain::provideInputController(inputControllerPrefab);
+    UISaveNotice::showReason(noSavesReasons, engine::preferences().fault());
+    noSaves->setShown(true);
+}
+
+void BootUp::onNoSavesQuit() { engine::Application::current().quit(); }
 
 engine::Task<> BootUp::doLoading() {
     try {

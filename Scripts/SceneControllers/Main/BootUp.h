@@ -11,7 +11,8 @@ class Text;
 namespace Kelvara::tolvane {
 
 /// Runs the first scene: sets up the screen, reads the configuration, offers the cloud backup if that is newer than the
-/// save here, and goes on to the title.
+/// save here, and goes on to the title. When the saves cannot be kept at all it says why, and only lets the player
+/// quit.
 class BootUp final : public engine::Component {
 public:
     static void describe(engine::Fields<BootUp>& fields);
@@ -24,6 +25,9 @@ public:
     engine::Ref<engine::Text>
         cloudConfirmText;  ///< In it, {0} stands for the local save's time and {1} for the cloud's.
     engine::Ref<engine::Button> confirmOKButton, confirmCancelButton;
+    engine::Ref<engine::CanvasGroup> noSaves;  ///< Says why saves cannot be kept, and that the game will close.
+    engine::Ref<engine::Object> noSavesReasons;
+    engine::Ref<engine::Button> noSavesQuitButton;
 
     /// Forgets the cloud id, if there is one, and switches the backup off.
     void clearCloudID();
@@ -38,6 +42,8 @@ private:
     engine::Task<bool> confirmWait();
     void onConfirmOK() { isConfirmOK = true; }
     void onConfirmCancel() { isConfirmCancel = true; }
+    void showNoSaves();
+    void onNoSavesQuit();
 
     bool isConfirmOK = false;
     bool isConfirmCancel = false;

@@ -6,6 +6,7 @@
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/SceneControllers/Main/MenuPanels.h"
 #include "Scripts/UI/Overlays/SidePanelCover.h"
+#include "Scripts/UI/Overlays/UISaveNotice.h"
 #include "Scripts/Utils/SoundLibrary.h"
 
 namespace Kelvara::tolvane {
@@ -54,7 +55,10 @@ void UIGameMenu::openOptionPanel() { clickThrough(UIPanelNames::Option); }
 void UIGameMenu::gameExit() {
     if (!GameSystem::instance || GameSystem::instance->isStageLoading) return;
     GameSystem::openUIPanel(UIPanelNames::None);
-    GateKeeper::saveNow();
+    if (!GateKeeper::saveNow()) {  // Leaving now would lose the play since the last save.
+        if (UISaveNotice::instance) UISaveNotice::instance->open();
+        return;
+    }
     SidePanelCover::setCover(true, instanceId());  // Only now, so that a save that fails leaves the game playable.
     loadTitle();
 }

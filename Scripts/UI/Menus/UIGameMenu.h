@@ -26,7 +26,7 @@ private:
     void openAchievePanel();
     void openMessageMemoryPanel();
     void openOptionPanel();
-    /// Does nothing during a stage swap.
+    /// Saves and leaves for the title. Does nothing during a stage swap, and stays, saying why, when the save fails.
     void gameExit();
     void loadTitle();
 

@@ -1,9 +1,17 @@
 #include "Engine/Platform/Preferences.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "Engine/Core/Content.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/OtherWriter.h"
 #include "Tools/Support/Files.h"
 #include "Tools/Support/TemporaryFolder.h"
 
@@ -83,10 +91,52 @@ TEST_F(PreferencesTest, AFailedFlushWritesNothingIsLoggedAndIsTriedAgain) {
     run(120);
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("no room")));
     EXPECT_EQ(onDisk("first"), "old");
+    EXPECT_EQ(store.fault(), StoreFault::other);
 
     query("DROP TRIGGER refuse");
     run(60);
     EXPECT_EQ(onDisk("first") + onDisk("second"), "newnew");
+    EXPECT_EQ(store.fault(), StoreFault::none);
+}
+
+/// Files cannot grow while it lives; a write that would grow one fails, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() : formerHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &former);
+        const rlimit none{0, former.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &former);
+        std::signal(SIGXFSZ, formerHandler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit former{};
+    void (*formerHandler)(int);
+};
+
+TEST_F(PreferencesTest, AFailedFlushSaysWhyTheDiskRefusedItUntilOneSucceeds) {
+    auto& store = provide<Preferences>(folder.path);
+    const std::vector<std::pair<StoreFault, std::function<std::shared_ptr<void>()>>> refusals{
+        {StoreFault::diskFull, [] { return std::make_shared<FullDisk>(); }},
+        {StoreFault::inUse, [&] { return std::make_shared<Kelvara::tolvane::OtherWriter>(file); }},
+    };
+    for (const auto& [fault, refuse] : refusals) {
+        SCOPED_TRACE(nameOf(fault));
+        store.setString("save", std::string(100'000, nameOf(fault)[0]));
+        {
+            const auto refusal = refuse();
+            EXPECT_FALSE(store.flush());
+            EXPECT_EQ(store.fault(), fault);
+        }
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Could not save")));
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(store.fault(), StoreFault::none);
+    }
 }
 
 TEST_F(PreferencesTest, EveryDamagedFileIsSetAsideWhole) {
@@ -117,12 +167,66 @@ TEST_F(PreferencesTest, AValueItsReaderCannotUseGivesTheFallback) {
     EXPECT_EQ(store.getString("huge", "fallback"), "fallback");
 }
 
+/// Makes files immutable while it lives, where the file system and the rights allow it.
+class Immutable {
+public:
+    explicit Immutable(std::vector<fs::path> files) : files(std::move(files)) {
+        for (const fs::path& file : this->files) isSet = setFlag(file, true) && isSet;
+    }
+    ~Immutable() {
+        for (const fs::path& file : files) setFlag(file, false);
+    }
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+
+    bool isSet = true;
+
+private:
+    static bool setFlag(const fs::path& file, bool isImmutable) {
+        const int handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        bool isDone = handle >= 0 && ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        isDone = isDone && ioctl(handle, FS_IOC_SETFLAGS, &flags) == 0;
+        if (handle >= 0) close(handle);
+        return isDone;
+    }
+
+    std::vector<fs::path> files;
+};
+
+TEST_F(PreferencesTest, AStoreMadeImmutableCountsAsReadOnly) {
+    auto& store = provide<Preferences>(folder.path);
+    store.setString("save", "old");
+    ASSERT_TRUE(store.flush());
+    const Immutable immutable({file, file.string() + "-wal"});
+    if (!immutable.isSet) GTEST_SKIP() << "This file system, or this user, cannot make files immutable.";
+
+    store.setString("save", std::string(100'000, 'n'));
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(store.fault(), StoreFault::readOnly);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Could not save")));
+}
+
 TEST_F(PreferencesTest, ASecondCopyAndAnUnusableFolderStopWithAMessage) {
     const Preferences first(folder.path);
-    EXPECT_THAT([&] { Preferences{folder.path}; },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
-    EXPECT_THAT([&] { Preferences{file / "below"}; },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Cannot keep saves")));
+    const auto failsWith = [](StoreFault fault, const char* message) {
+        return testing::Throws<StoreFailure>(testing::AllOf(
+            testing::Field(&StoreFailure::fault, fault), testing::Property(&StoreFailure::what, HasSubstr(message))));
+    };
+    EXPECT_THAT([&] { Preferences{folder.path}; }, failsWith(StoreFault::inUse, "already running"));
+    EXPECT_THAT([&] { Preferences{file / "below"}; }, failsWith(StoreFault::other, "Cannot keep saves"));
+}
+
+TEST_F(PreferencesTest, AStoreThatCannotBeOpenedIsLoggedAndKeepsValuesOnlyInMemory) {
+    const Preferences first(folder.path);
+    Preferences& second = providePreferences(folder.path);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("already running")));
+    EXPECT_FALSE(second.isUsable());
+    second.setInt("volume", 3);
+    EXPECT_EQ(second.getInt("volume"), 3);
+    EXPECT_FALSE(second.flush());
+    EXPECT_EQ(second.fault(), StoreFault::inUse);
 }
 
 }  // namespace

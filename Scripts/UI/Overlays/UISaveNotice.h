@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "Engine/Platform/StoreFault.h"
+#include "Engine/Scene/Component.h"
+#include "Scripts/UI/Base/Guards.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Kelvara::tolvane {
+
+/// Tells the player that the game cannot be saved, and why: once when saving begins to fail, and again whenever the
+/// menu's Save and Quit meets a save that fails. The store goes on trying by itself, and the old save stays whole.
+class UISaveNotice final : public engine::Component {
+public:
+    static void describe(engine::Fields<UISaveNotice>& fields);
+
+    static inline engine::Ref<UISaveNotice> instance;
+
+    engine::Ref<engine::Button> okButton;
+    engine::Ref<engine::Object> reasons;  ///< A label for each fault, named after it.
+
+    /// Shows the one of the reasons that is named after the fault, and hides the others.
+    static void showReason(const engine::Ref<engine::Object>& reasons, engine::StoreFault fault);
+
+    /// Says why the store cannot write now.
+    void open();
+    void close();
+
+private:
+    void onWake() override;
+    void onUpdate() override;
+    void onOKButton();
+
+    std::optional<NavigationHold> navigationHold;
+    bool isFailing = false;  ///< The store's last flush failed, and the player has been told.
+};
+
+}  // namespace Kelvara::tolvane

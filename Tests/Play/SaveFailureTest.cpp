@@ -1,0 +1,62 @@
+#include "Engine/Platform/Preferences.h"
+#include "Engine/Scene/Scenes.h"
+#include "Scripts/Base/GateKeeper.h"
+#include "Scripts/SceneControllers/Main/GameSystem.h"
+#include "Tests/Support/OtherWriter.h"
+#include "Tests/Support/Play.h"
+
+namespace Kelvara::tolvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view inUse = "Another copy of the game is using the saves.";
+
+TEST_F(Play, ASaveThatFailsIsToldOnceAndSaveAndQuitStaysUntilOneSucceeds) {
+    game.continueIn("home_desk", 0, {.stamps = 42});
+    {
+        const OtherWriter otherCopy(game.dataFolder() / engine::Preferences::fileName);
+        GameSystem::moveStage("home_desk", 0);
+        game.waitForStage("home_desk");
+        game.waitUntilShown("SaveNotice");
+        EXPECT_TRUE(game.shows(inUse));
+        EXPECT_FALSE(game.canPress("RightPanel/Menu"));
+        game.tap("SaveNotice/Yes");
+
+        GameSystem::moveStage("home_desk", 0);
+        game.waitForStage("home_desk");
+        game.wait(2);
+        EXPECT_FALSE(game.isShown("SaveNotice")) << "Told again while saving still fails.";
+
+        game.tap("RightPanel/Menu");
+        game.tap("SaveAndQuit");
+        game.wait(1);
+        EXPECT_TRUE(game.isShown("SaveNotice") && game.shows(inUse));
+        EXPECT_FALSE(engine::scenes().isLoaded("title"));
+        game.tap("SaveNotice/Yes");
+    }
+    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("Could not save")));
+
+    game.tap("RightPanel/Menu");
+    game.tap("SaveAndQuit");
+    game.waitForScene("title");
+    game.relaunch();
+    EXPECT_EQ(GateKeeper::loadCurrentPlay().stamp, 42);
+}
+
+TEST_F(Play, SavesThatCannotBeKeptAreToldAtStartWhereOnlyQuittingIsOffered) {
+    std::optional<engine::DataFolder> otherCopy;
+    game.relaunch([&] { otherCopy.emplace(game.dataFolder()); });
+    game.start();
+    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("already running")));
+    game.waitUntilShown("NoSaves");
+    EXPECT_TRUE(game.shows(inUse));
+    game.wait(3);
+    EXPECT_FALSE(engine::scenes().isLoaded("title"));
+    game.tap("NoSaves/Yes");
+    EXPECT_TRUE(game.hasQuit());
+}
+
+}  // namespace
+}  // namespace Kelvara::tolvane
