@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-bool needsEscape(unsigned char c) { return c < ' ' || c == '"' || c == '\\'; }
+constexpr unsigned char firstAfterAscii = 0x80;
+
+bool needsCare(unsigned char c) { return c < ' ' || c == '"' || c == '\\' || c >= firstAfterAscii; }
 
 std::string escape(char c) {
     constexpr std::string_view escaped = "\"\\\b\f\n\r\t";
@@ -20,13 +22,61 @@ std::string escape(char c) {
     return fmt::format("\\u{:04x}", static_cast<int>(c));
 }
 
+/// The lead bytes of the well-formed characters of more than one byte, their lengths, and the range that the second
+/// byte must fall in. Every later byte lies in the follower range.
+struct LeadBytes {
+    unsigned char first, last;
+    std::size_t length;
+    unsigned char secondLow, secondHigh;
+};
+constexpr unsigned char lowestFollower = 0x80;
+constexpr unsigned char highestFollower = 0xBF;
+constexpr std::array<LeadBytes, 8> leadBytes{{{0xC2, 0xDF, 2, 0x80, 0xBF},
+                                              {0xE0, 0xE0, 3, 0xA0, 0xBF},
+                                              {0xE1, 0xEC, 3, 0x80, 0xBF},
+                                              {0xED, 0xED, 3, 0x80, 0x9F},
+                                              {0xEE, 0xEF, 3, 0x80, 0xBF},
+                                              {0xF0, 0xF0, 4, 0x90, 0xBF},
+                                              {0xF1, 0xF3, 4, 0x80, 0xBF},
+                                              {0xF4, 0xF4, 4, 0x80, 0x8F}}};
+
+struct Character {
+    std::size_t length;
+    bool isWellFormed;
+};
+
+/// The character at the start of a text that is not empty and does not start with ASCII. A malformed one ends where
+/// it could no longer become a character, and has at least one byte.
+Character firstCharacter(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const auto* lead =
+        std::ranges::find_if(leadBytes, [&](const LeadBytes& l) { return byte(0) >= l.first && byte(0) <= l.last; });
+    if (lead == leadBytes.end()) return {1, false};
+    for (std::size_t at = 1; at < lead->length; ++at) {
+        const unsigned char low = at == 1 ? lead->secondLow : lowestFollower;
+        const unsigned char high = at == 1 ? lead->secondHigh : highestFollower;
+        if (at == text.size() || byte(at) < low || byte(at) > high) return {at, false};
+    }
+    return {lead->length, true};
+}
+
+/// Readers refuse malformed UTF-8, so each malformed piece is written as one U+FFFD, the way readers that repair
+/// count them. Well-formed text passes byte for byte.
 void writeString(std::string_view text, std::string& out) {
+    constexpr std::string_view replacement = "\uFFFD";
     out += '"';
     for (auto next = text.begin(); next != text.end();) {
-        const auto plainEnd = std::find_if(next, text.end(), needsEscape);
+        const auto plainEnd = std::find_if(next, text.end(), needsCare);
         out += std::string_view(next, plainEnd);
         next = plainEnd;
-        if (next != text.end()) out += escape(*next++);
+        if (next == text.end()) break;
+        if (static_cast<unsigned char>(*next) < firstAfterAscii) {
+            out += escape(*next++);
+            continue;
+        }
+        const auto [length, isWellFormed] = firstCharacter(std::string_view(next, text.end()));
+        out += isWellFormed ? std::string_view(next, next + static_cast<std::ptrdiff_t>(length)) : replacement;
+        next += static_cast<std::ptrdiff_t>(length);
     }
     out += '"';
 }

@@ -125,6 +125,15 @@ TEST_F(SaveDocument, EveryUnreadableSaveIsKeptWhole) {
     for (std::size_t i = 0; i < damaged.size(); ++i) EXPECT_EQ(engine::preferences().getString(keys[i]), damaged[i]);
 }
 
+TEST_F(SaveDocument, ATextCutInTheMiddleOfACharacterLeavesTheSaveReadable) {
+    PlayDataSet play;
+    play.playMakerStringVariables["quay|name"] = "Odile \xE3\x81";
+    GateKeeper::saveCurrentPlay(play);
+    relaunch();
+    EXPECT_EQ(GateKeeper::loadCurrentPlay().playMakerStringVariables["quay|name"], "Odile \uFFFD");
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
 TEST_F(SaveDocument, MissingNullAndUnknownMembersAreNoDamage) {
     store(seal(
         R"({"playDatas":null,"later":1,"currentPlayData":{"Items":null,"ego":{"value":3},"gas":null,"stamp":5}})"));
