@@ -81,14 +81,26 @@ void writeString(std::string_view text, std::string& out) {
     out += '"';
 }
 
-/// The shortest text that reads back as the same float, always with a point or an exponent.
+/// Fractions in this range, and zero, are written as plain decimals, and outside it with an exponent: 0.0003, 100000.0,
+/// 1E-05, 1.5E+07. The bounds hold for the float's exact value, so 1e-5, which a float holds as a little less, takes
+/// an exponent.
+constexpr double smallestPlain = 1e-5;
+constexpr double firstWithExponent = 1e7;
+
+/// The shortest digits that read back as the same float, always with a point or an exponent. An exponent has a sign
+/// and at least two digits.
 void writeFraction(const Json& json, std::string& out) {
     if (!(std::abs(json.asNumber()) <= std::numeric_limits<float>::max())) json.fail("a number is not finite");
+    const auto value = static_cast<float>(json.asNumber());
+    const double magnitude = std::abs(static_cast<double>(value));
+    const bool isPlain = magnitude == 0 || (magnitude >= smallestPlain && magnitude < firstWithExponent);
     std::array<char, 32> buffer{};
-    const char* end = std::to_chars(buffer.begin(), buffer.end(), static_cast<float>(json.asNumber())).ptr;
-    const std::string_view digits(buffer.data(), end);
+    const auto format = isPlain ? std::chars_format::fixed : std::chars_format::scientific;
+    const char* end = std::to_chars(buffer.begin(), buffer.end(), value, format).ptr;
+    std::string digits(std::string_view(buffer.data(), end));
+    if (isPlain && digits.find('.') == std::string::npos) digits += ".0";
+    std::ranges::replace(digits, 'e', 'E');
     out += digits;
-    if (digits.find_first_of(".e") == std::string_view::npos) out += ".0";
 }
 
 void write(const Json& json, std::string& out);

@@ -27,6 +27,12 @@ TEST(Json, ReadingAndWritingARecordGivesTheSameBytes) {
     EXPECT_EQ(rewritten(text), text);
 }
 
+TEST(Json, FloatsWrittenElsewhereComeBackByteForByte) {
+    for (const char* text : {"0.0", "-0.0", "24.0", "-0.0003", "100000.0", "9999999.0", "0.000010000001", "1E-05",
+                             "-2.5E-06", "1E+07", "1.5E+07", "3.4028235E+38", "1E-45"})
+        EXPECT_EQ(toJson(fromJson<float>(Json::parse(text))).text(), text);
+}
+
 TEST(Json, EachMalformedPieceOfATextIsWrittenAsOneReplacementCharacter) {
     // Whole characters up to U+10FFFF; characters cut short; then bytes that no character starts with: a lead that a
     // follower does not fit (too long a form, a surrogate, past U+10FFFF), a stray follower, a byte never used.
