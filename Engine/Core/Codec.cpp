@@ -17,7 +17,8 @@ void readScalar(const Json& json, int& value, const Reading&) {
     value = static_cast<int>(json.asInteger());
 }
 
-/// A number is too large when it rounds past the largest float, whose shortest text, 3.4028235E+38, is a little larger.
+/// A number is too large only when it rounds past the largest float, whose own shortest text, 3.4028235E+38, is a
+/// little larger than it.
 void readScalar(const Json& json, float& value, const Reading& reading) {
     const bool isEndless = reading.isAuthored && json.isString() && json.asString() == "inf";
     value = isEndless ? std::numeric_limits<float>::infinity() : static_cast<float>(json.asNumber());
