@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "Engine/Core/Strings.h"
 
 namespace engine {
@@ -15,11 +17,12 @@ void readScalar(const Json& json, int& value, const Reading&) {
     value = static_cast<int>(json.asInteger());
 }
 
+/// A number is too large only when it rounds past the largest float, whose own shortest text, 3.4028235E+38, is a
+/// little larger than it.
 void readScalar(const Json& json, float& value, const Reading& reading) {
     const bool isEndless = reading.isAuthored && json.isString() && json.asString() == "inf";
-    if (!isEndless && !(std::abs(json.asNumber()) <= std::numeric_limits<float>::max()))
-        json.fail("the number is too large");
     value = isEndless ? std::numeric_limits<float>::infinity() : static_cast<float>(json.asNumber());
+    if (!isEndless && !std::isfinite(value)) json.fail("the number is too large");
 }
 
 void readScalar(const Json& json, std::string& value, const Reading& reading) {

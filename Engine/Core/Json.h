@@ -51,7 +51,9 @@ public:
 
     /// Throws `JsonError` for malformed or too deeply nested text.
     static Json parse(std::string_view text);
-    /// No white space. Fractions are written as single-precision floats; a non-finite one throws `JsonError`.
+    /// No white space. A malformed piece of UTF-8 in a text is written as U+FFFD. Fractions are written as
+    /// single-precision floats, plainly from 1e-5 up to 1e7 and with an exponent outside; a non-finite one throws
+    /// `JsonError`.
     std::string text() const;
 
     bool isNull() const;

@@ -64,7 +64,8 @@ public:
     /// A new document, sealed: what a removed cloud backup is overwritten with.
     static std::string createEmptyPlayDataCode();
     static std::string sealDocument(const PlayerDataSet& document);
-    /// Throws when the text is not a sealed save document.
+    /// A document that comes from elsewhere. Throws when the text is not a sealed save document, or when it holds more
+    /// saved plays than there are slots; that one is kept like a damaged save.
     static PlayerDataSet unsealDocument(std::string_view sealed);
 
     // The cloud backup and the help desk

@@ -28,6 +28,12 @@ PlayerDataSet documentWith(PlayDataSet& play) {
     return document;
 }
 
+engine::Json unsealedJson(std::string_view sealed) {
+    auto json = engine::Json::parse(GateKeeper::decryptAES(sealed, GateKeeper::configuration().playDataKey));
+    if (!json.isObject()) json.fail("expected a save document");
+    return json;
+}
+
 }  // namespace
 
 std::string GateKeeper::sealDocument(const PlayerDataSet& document) {
@@ -35,8 +41,14 @@ std::string GateKeeper::sealDocument(const PlayerDataSet& document) {
 }
 
 PlayerDataSet GateKeeper::unsealDocument(std::string_view sealed) {
-    const auto json = engine::Json::parse(decryptAES(sealed, configuration().playDataKey));
-    if (!json.isObject()) json.fail("expected a save document");
+    const engine::Json json = unsealedJson(sealed);
+    // Counted before the plays are built: a short text can hold a great many empty ones.
+    const engine::Json& plays = json["playDatas"];
+    if (const int slots = configuration().ssltSp; plays.isArray() && std::ssize(plays.asArray()) > slots) {
+        const std::string reason = fmt::format("it holds {} saved plays for {} slots", plays.asArray().size(), slots);
+        keepDamagedSave(std::string(sealed), reason);
+        plays.fail(reason);
+    }
     return engine::fromJson<PlayerDataSet>(json);
 }
 
@@ -51,7 +63,7 @@ PlayerDataSet GateKeeper::loadAll() {
         return {};
     }
     try {
-        return unsealDocument(sealed);
+        return engine::fromJson<PlayerDataSet>(unsealedJson(sealed));
     } catch (const std::runtime_error& error) {
         keepDamagedSave(sealed, error.what());
         return {};

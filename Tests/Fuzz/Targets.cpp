@@ -35,14 +35,22 @@ std::optional<PlayerDataSet> tryUnseal(std::string_view text) {
     }
 }
 
+/// A document whose play holds the text, as a name that a player typed, or that a script cut short, might.
+PlayerDataSet holding(std::string_view text) {
+    PlayerDataSet document;
+    document.currentPlayData.emplace().playMakerStringVariables[std::string(text)] = std::string(text);
+    return document;
+}
+
 }  // namespace
 
 void save(std::string_view input) {
-    for (const auto& document : {tryUnseal(input), tryUnseal(sealed(input))}) {
+    for (const auto& document : {tryUnseal(input), tryUnseal(sealed(input)), std::optional(holding(input))}) {
         if (!document) continue;
         const std::string written = engine::toJson(*document).text();
         const auto reread = tryUnseal(sealed(written));
-        require(reread && engine::toJson(*reread).text() == written, "what can be read can be saved and read again");
+        require(reread && engine::toJson(*reread).text() == written,
+                "what can be read or held can be saved and read again");
     }
 }
 

@@ -27,6 +27,31 @@ TEST(Json, ReadingAndWritingARecordGivesTheSameBytes) {
     EXPECT_EQ(rewritten(text), text);
 }
 
+TEST(Json, FloatsWrittenElsewhereComeBackByteForByte) {
+    for (const char* text : {"0.0", "-0.0", "24.0", "-0.0003", "100000.0", "9999999.0", "0.000010000001", "1E-05",
+                             "-2.5E-06", "1E+07", "1.5E+07", "3.4028235E+38", "1E-45"})
+        EXPECT_EQ(toJson(fromJson<float>(Json::parse(text))).text(), text);
+}
+
+TEST(Json, EachMalformedPieceOfATextIsWrittenAsOneReplacementCharacter) {
+    // Whole characters up to U+10FFFF; characters cut short; then bytes that no character starts with: a lead that a
+    // follower does not fit (too long a form, a surrogate, past U+10FFFF), a stray follower, a byte never used.
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"雨é🐸\xF4\x8F\xBF\xBF", "雨é🐸\xF4\x8F\xBF\xBF"},
+        {"a\xE3\x81", "a\uFFFD"},
+        {"\xE3\x81 \xF1\x80\x80\xE3\x81\x82", "\uFFFD \uFFFDあ"},
+        {"\xF0\x80\x80", "\uFFFD\uFFFD\uFFFD"},
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\xC0\xAF\xFF", "\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const auto& [broken, repaired] : cases) {
+        const std::string written = Json(Json::Members{{broken, broken}}).text();
+        EXPECT_EQ(written, fmt::format(R"({{"{0}":"{0}"}})", repaired)) << broken;
+        EXPECT_EQ(Json::parse(written)[repaired].asString(), repaired) << broken;
+    }
+}
+
 TEST(Json, MissingAndNullMembersKeepTheirStartValuesAndUnknownOnesAreIgnored) {
     EXPECT_EQ(rewritten(R"({"routes":null,"colour":1})"),
               R"({"label":"blank","weight":24.0,"size":0,"routes":{},"fee":null,"sent":"0001-01-01T00:00:00"})");

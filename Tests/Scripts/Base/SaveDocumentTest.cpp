@@ -1,4 +1,7 @@
 #include "Engine/Core/Strings.h"
+#include "Scripts/Base/BackendReply.h"
+#include "Scripts/Base/HelpDeskProtocol.h"
+#include "Scripts/Base/HelpDeskResultCode.h"
 #include "Scripts/Base/Universe.h"
 #include "Tests/Support/ServicesTest.h"
 
@@ -123,6 +126,31 @@ TEST_F(SaveDocument, EveryUnreadableSaveIsKeptWhole) {
     }
     relaunch();
     for (std::size_t i = 0; i < damaged.size(); ++i) EXPECT_EQ(engine::preferences().getString(keys[i]), damaged[i]);
+}
+
+TEST_F(SaveDocument, ATextCutInTheMiddleOfACharacterLeavesTheSaveReadable) {
+    PlayDataSet play;
+    play.playMakerStringVariables["quay|name"] = "Odile \xE3\x81";
+    GateKeeper::saveCurrentPlay(play);
+    relaunch();
+    EXPECT_EQ(GateKeeper::loadCurrentPlay().playMakerStringVariables["quay|name"], "Odile \uFFFD");
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+TEST_F(SaveDocument, AReceivedDocumentWithMorePlaysThanSlotsIsRefusedAndKeptAside) {
+    PlayerDataSet received;
+    received.playDatas.resize(static_cast<std::size_t>(configuration.ssltSp));
+    EXPECT_EQ(HelpDeskProtocol::takeReceiveReply(GateKeeper::sealDocument(received)), HelpDeskResultCode::done);
+
+    store(seal(fullDocument()));
+    received.playDatas.emplace_back();
+    const std::string tooMany = GateKeeper::sealDocument(received);
+    EXPECT_EQ(HelpDeskProtocol::takeReceiveReply(tooMany), HelpDeskResultCode::unreadableSave);
+    EXPECT_THROW(GateKeeper::loadAll(BackendReply{.isSuccess = true, .playData = tooMany}), std::runtime_error);
+    EXPECT_EQ(storedJson(), fullDocument());
+    const auto errors = takeErrors();
+    ASSERT_THAT(errors, ElementsAre(HasSubstr("It is kept under"), HasSubstr("It is kept under")));
+    EXPECT_EQ(engine::preferences().getString(engine::split(errors[0], "\"").end()[-2]), tooMany);
 }
 
 TEST_F(SaveDocument, MissingNullAndUnknownMembersAreNoDamage) {
