@@ -61,6 +61,7 @@ const Script::State* Script::takeEvents() {
 }
 
 void Script::switchTo(const State* state) {
+    ++entries;
     if (const State* left = std::exchange(active, state))
         for (const Actions* list : {&left->meanwhile, &left->inTurn})
             for (const auto& action : *list) action->progress = Action::Progress::idle;

@@ -26,6 +26,10 @@ public:
     /// leads nowhere from the state that is active by then is dropped, and so is one sent to a disabled script.
     void send(std::string event);
 
+    /// Changes with every switch of state, being stopped included, so that work begun in one entry of a state can
+    /// tell whether that entry is still the active one.
+    std::uint64_t entry() const { return entries; }
+
     /// Empty before the script has begun.
     std::string_view stateName() const { return active ? std::string_view(active->name) : ""; }
     Variables& variables() { return ownVariables; }
@@ -66,6 +70,7 @@ private:
     Transitions globalTransitions;
     const State* active = nullptr;
     std::vector<std::string> events;
+    std::uint64_t entries = 0;
 };
 
 }  // namespace engine

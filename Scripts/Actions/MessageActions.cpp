@@ -1,5 +1,6 @@
 // The actions of dialogue: the message window, its messages, and the tap that starts a talk.
 
+#include "Engine/Script/Script.h"
 #include "Scripts/Actions/GameAction.h"
 #include "Scripts/Input/TapReciever.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
@@ -11,8 +12,8 @@ namespace {
 using engine::BoolVar, engine::IntVar, engine::ScriptEvent, engine::StringVar;
 
 /// Pages are turned by the window's own button, or else by a tap on `tapReciever`, which is the owner unless set. The
-/// window sits at the top unless `align` says otherwise. While it is held for another object's talk, this waits until
-/// that has been closed, and then holds it for the owner's.
+/// window sits at the top unless `align` says otherwise. While it is held for another script's talk, this waits until
+/// that is over, and then holds it for its own state.
 class Tolvane_MessageTextBox_Open final : public TaskAction<MessageTextBox, WhenAbsent::finish> {
 public:
     static void describe(engine::Fields<Tolvane_MessageTextBox_Open>& fields) {
@@ -21,31 +22,35 @@ public:
 
 private:
     engine::Task<> run() override {
-        co_await engine::waitUntil([this] { return !isHeldByOther(); });
-        // An owner that went inactive meanwhile has left this talk, and would hold the window for good.
-        if (!MessageTextBox::instance || !owner().isActive()) co_return;
+        const std::uint64_t entry = script().entry();
+        co_await engine::waitUntil([this, entry] { return script().entry() != entry || !isHeldByOther(); });
+        // A state that has been left meanwhile, by an event or by its object going inactive, would hold the window
+        // with nothing left to close it. It gives up as a cancelled wait does: no window, no event.
+        if (script().entry() != entry) throw engine::Cancelled{};
+        if (!MessageTextBox::instance) co_return;
         MessageTextBox& window = *MessageTextBox::instance;
         if (isUseCommonTapButton.value())
             window.openWithNextButton(align);
         else
             window.doOpen(align, (tapReciever ? *tapReciever : owner()).get<TapReciever>());
-        window.holdFor(owner());
+        window.holdFor(script());
     }
-    bool isHeldByOther() const { return MessageTextBox::instance && MessageTextBox::instance->isHeldByOther(owner()); }
+    bool isHeldByOther() const { return MessageTextBox::instance && MessageTextBox::instance->isHeldByOther(script()); }
 
     BoolVar isUseCommonTapButton = false;
     engine::Ref<engine::Object> tapReciever;
     MessageTextBox::MessageTextBoxAlign align = MessageTextBox::MessageTextBoxAlign::top;
 };
 
-/// Leaves alone a window that is held for another object's talk.
+/// Leaves alone a window that is held for another script's talk.
 class Tolvane_MessageTextBox_Close final : public ImmediateAction<MessageTextBox, WhenAbsent::stall> {
     void run() override {
-        if (!MessageTextBox::instance->isHeldByOther(owner())) MessageTextBox::instance->doClose();
+        if (!MessageTextBox::instance->isHeldByOther(script())) MessageTextBox::instance->doClose();
     }
 };
 
-/// Plays one message in the open window, and stores its result.
+/// Plays one message in the open window, and stores its result. Its state holds the window meanwhile, unless another
+/// talk does.
 class MessageAction : public TaskAction<MessageTextBox> {
 protected:
     void reset() override { messagePlaceID = defaultPlaceID(*this); }
@@ -58,6 +63,7 @@ private:
     virtual std::string takeMessageID() = 0;
 
     engine::Task<> run() final {
+        MessageTextBox::instance->holdFor(script());
         const int result =
             co_await MessageTextBox::instance->textSequence(messagePlaceID.value(), takeMessageID(), placeholderTexts);
         intResult.set(result);

@@ -21,12 +21,16 @@ protected:
     /// Starts a script that runs the actions and goes to "done". Its events may be "yes" and "no"; TEA and PEBBLE
     /// stand for an item that is held and one that is not.
     void begin(std::string_view actions, const engine::Ref<engine::Object>& parent) {
-        std::string list = engine::replaceAll(actions, "TEA", std::to_string(Game::itemID("tea")));
+        beginIn(fmt::format(R"("start": {{"do": [{}], "then": "done"}})", actions), parent);
+    }
+    /// The same with states of its own, the first of which it starts in.
+    void beginIn(std::string_view states, const engine::Ref<engine::Object>& parent) {
+        std::string list = engine::replaceAll(states, "TEA", std::to_string(Game::itemID("tea")));
         list = engine::replaceAll(list, "PEBBLE", std::to_string(Game::itemID("ember")));
         engine::content().addDocument("template", "script",
                                       engine::Json::parse(fmt::format(
                                           R"({{"Script": {{"variables": {{"n": 0, "word": ""}}, "states":
-                {{"start": {{"do": [{}], "then": "done"}}, "done": null, "yes": null, "no": null}}}}}})",
+                {{{}, "done": null, "yes": null, "no": null}}}}}})",
                                           list)));
         script = engine::instantiate(engine::Template("script"), parent)->get<engine::Script>();
         game.run(2);
@@ -159,14 +163,14 @@ TEST_F(Actions, AMessageStoresItsAnswerButOneClosedDuringTheQuestionEndsNothing)
     }
 }
 
+/// Opens the window, says the message and closes it again.
+constexpr std::string_view wholeTalk = R"({{"Tolvane_MessageTextBox_Open": {{"isUseCommonTapButton": true}}}},
+    {{"Tolvane_MessageBox_SetText": {{"messagePlaceID": "rehearsal", "messageID": "{}"}}}}, "Tolvane_MessageTextBox_Close")";
+
 TEST_F(Actions, ATalkWhoseObjectGoesInactiveNeitherKeepsNorLaterTakesTheWindow) {
     // Its script starts over when the object comes back, and would never close the window.
     const auto talk = [&](std::string_view messageID, std::string_view parent) {
-        begin(fmt::format(R"({{"Tolvane_MessageTextBox_Open": {{"isUseCommonTapButton": true}}}},
-            {{"Tolvane_MessageBox_SetText": {{"messagePlaceID": "rehearsal", "messageID": "{}"}}}},
-            "Tolvane_MessageTextBox_Close")",
-                          messageID),
-              game.find(parent));
+        begin(fmt::format(wholeTalk, messageID), game.find(parent));
         return script;
     };
     talk("one", "Barrel");
@@ -182,6 +186,65 @@ TEST_F(Actions, ATalkWhoseObjectGoesInactiveNeitherKeepsNorLaterTakesTheWindow) 
     talk("one", "Bell");
     EXPECT_EQ(game.textOf("MessageWindow/Words"), "One");
     MessageTextBox::instance->doClose();
+}
+
+TEST_F(Actions, ATalkHoldsTheWindowOnlyUntilItsStateIsLeftSoAStallSilencesNoOtherTalk) {
+    // Each talk leaves the window open and stalls on a shop without a list, in the state of its message or after it.
+    const std::string talk = R"("start": {"do": [{"Tolvane_MessageTextBox_Open": {"isUseCommonTapButton": true}},
+        {"Tolvane_MessageBox_SetText": {"messagePlaceID": "rehearsal", "messageID": "one")";
+    const std::string shop = R"(}, "shop": {"do": ["Tolvane_Shop_Open"]})";
+    const auto stay = [](engine::Script&) {};
+    const std::tuple<std::string_view, std::string, std::function<void(engine::Script&)>> leavings[]{
+        {"it goes on", talk + R"(}}], "then": "shop")" + shop, stay},
+        {"its own event", talk + R"(, "finishEvent": "shop"}}])" + shop, stay},
+        {"an event from elsewhere", talk + R"(}}, "Tolvane_Shop_Open"])" + shop,
+         [](engine::Script& left) { left.send("no"); }},
+        {"its object goes inactive", talk + R"(}}, "Tolvane_Shop_Open"])" + shop,
+         [](engine::Script& left) { left.object().setActive(false); }},
+    };
+    for (const auto& [how, states, leave] : leavings) {
+        beginIn(states, game.find("Barrel"));
+        const auto holding = script;
+        begin(fmt::format(wholeTalk, "two"), game.find("Bell"));
+        EXPECT_EQ(game.textOf("MessageWindow/Words"), "One") << how;
+        game.tap("MessageWindow/Next");
+        leave(*holding);
+        game.run(2);
+        EXPECT_EQ(game.textOf("MessageWindow/Words"), "Two") << how;
+        game.tap("MessageWindow/Next");
+        game.run(2);
+        EXPECT_FALSE(game.isShown("MessageWindow")) << how;
+    }
+}
+
+TEST_F(Actions, AnOpenWhoseStateIsLedAwayWhileItWaitsNeitherTakesTheWindowNorSendsItsEvent) {
+    begin(fmt::format(wholeTalk, "one"), game.find("Barrel"));
+    begin(R"({"Tolvane_MessageTextBox_Open": {"isUseCommonTapButton": true, "finishEvent": "yes"}})",
+          game.find("Bell"));
+    script->send("no");
+    game.tap("MessageWindow/Next");
+    game.run(2);
+    EXPECT_FALSE(game.isShown("MessageWindow"));
+    EXPECT_EQ(script->stateName(), "no");
+}
+
+TEST_F(Actions, ATalkKeepsTheWindowFromItsOpenThroughItsStatesToItsClose) {
+    // Its open waits its turn, so it goes on to its next state only in a later frame than it opened.
+    begin(fmt::format(wholeTalk, "one"), game.find("Bell"));
+    beginIn(R"("start": {"do": [{"Tolvane_MessageTextBox_Open": {"isUseCommonTapButton": true}}], "then": "talk"},
+        "talk": {"do": [{"Tolvane_MessageBox_SetText": {"messagePlaceID": "rehearsal", "messageID": "two"}}],
+                 "then": "closing"},
+        "closing": {"do": ["Tolvane_MessageTextBox_Close"], "then": "done"})",
+            game.find("Barrel"));
+    begin(fmt::format(wholeTalk, "three"), game.find("Bell"));
+    for (const std::string_view words : {"Two", "Three"}) {
+        game.tap("MessageWindow/Next");
+        game.run(2);
+        EXPECT_EQ(game.textOf("MessageWindow/Words"), words);
+    }
+    game.tap("MessageWindow/Next");
+    game.run(2);
+    EXPECT_FALSE(game.isShown("MessageWindow"));
 }
 
 TEST_F(Actions, AnUpgradeTakesEffectOnceTheBlackoutHasCleared) {

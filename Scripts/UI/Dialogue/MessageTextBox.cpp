@@ -1,5 +1,6 @@
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
 
+#include "Engine/Script/Script.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Text.h"
@@ -56,8 +57,18 @@ void MessageTextBox::doOpen(MessageTextBoxAlign align, const engine::Ref<TapReci
 
 void MessageTextBox::openWithNextButton(MessageTextBoxAlign align) { doOpen(align, true)->object().setActive(true); }
 
+void MessageTextBox::holdFor(engine::Script& talk) {
+    if (isHeldByOther(talk)) return;
+    heldBy = &talk;
+    heldInEntry = talk.entry();
+}
+
+bool MessageTextBox::isHeldByOther(const engine::Script& talk) const {
+    return heldBy && heldBy->entry() == heldInEntry && heldBy != &talk;
+}
+
 void MessageTextBox::doClose() {
-    heldFor = nullptr;
+    heldBy = nullptr;
     if (!GameSystem::instance) return;
     NaviButtonForUINavigation::removeForceNavigationDiactive(NavigationLevel::message);
     commonNextButton->object().setActive(false);

@@ -9,6 +9,7 @@ namespace engine {
 class Box;
 class Button;
 class CanvasGroup;
+class Script;
 class Text;
 }  // namespace engine
 
@@ -79,14 +80,14 @@ public:
     engine::Task<int> waitShopNextButton();
     /// The receiver whose tap would turn the page now, if any. The stage cover lets that one tap through.
     engine::Ref<TapReciever> awaitedTapReciever() const { return isWaitingForTap ? _tapReciever : nullptr; }
-    /// Keeps the open window for the talk of a scene object's script until it is closed. There is one window, so the
-    /// script of another object that wants it meanwhile waits its turn: a close would end that talk in the middle.
-    void holdFor(engine::Object& talker) { heldFor = &talker; }
-    /// Whether the window is held for the talk of an object other than this one. An object that has gone inactive
-    /// holds it no longer: its script has stopped, starts over when it comes back, and would never close the window.
-    bool isHeldByOther(const engine::Object& talker) const {
-        return heldFor && heldFor->isActive() && heldFor != &talker;
-    }
+    /// Keeps the open window for a scene script's talk while the state that the script is in now stays active, unless
+    /// another talk holds it. There is one window, so another script that wants it meanwhile waits its turn: a close
+    /// would end this talk in the middle. Each state of the talk that uses the window holds it anew. Once the state is
+    /// left, by going on, by an event or by its object going inactive, the hold is over, and the window stays as it is
+    /// for the next talk to take. So a state that waits on something else holds nothing, and silences no other talk.
+    void holdFor(engine::Script& talk);
+    /// Whether the window is held for the talk of a script other than this one.
+    bool isHeldByOther(const engine::Script& talk) const;
 
     void updateBoxAlign(MessageTextBoxAlign align);
     /// Hides the window without making it any less usable.
@@ -117,7 +118,8 @@ private:
     engine::Ref<engine::CanvasGroup> group;
     engine::CancelSource asyncCancelers;  ///< Ends every wait for the player when the window closes.
     engine::Ref<TapReciever> _tapReciever;
-    engine::Ref<engine::Object> heldFor;
+    engine::Ref<engine::Script> heldBy;
+    std::uint64_t heldInEntry = 0;  ///< The entry of a state of `heldBy` that holds the window.
     engine::Ref<engine::Button> _shopNextButton;
     std::vector<engine::Ref<engine::Object>> navibuttons;
     bool isWaitingForTap = false;
