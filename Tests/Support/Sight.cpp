@@ -24,22 +24,6 @@ bool liesBelow(const Object& object, std::span<const std::string_view> names) {
     return names.empty();
 }
 
-/// The part of the screen in which to look for a spot to press.
-Rect areaOf(const Object& object) {
-    const Ref<Canvas> canvas = object.getInParents<Canvas>();
-    if (const Box* box = object.peek<Box>(); box && canvas) {
-        const Rect world = box->worldRect();
-        const Vec2 min = canvas->camera->worldToScreen(world.min);
-        return {min, canvas->camera->worldToScreen(world.max()) - min};
-    }
-    const Ref<Camera> camera = Camera::forWorld();
-    if (!camera) return {};
-    const Ref<Collider> collider = object.getInChildren<Collider>();
-    const Vec2 middle = collider ? collider->center() : Vec2(object.position());
-    const Vec2 min = camera->worldToScreen(middle - 1.0F);
-    return {min, camera->worldToScreen(middle + 1.0F) - min};
-}
-
 bool isSwitchedOff(const Object& object) {
     const auto* control = object.peek<Selectable>();
     return control && !(control->isRunning() && control->isInteractable());
@@ -89,6 +73,21 @@ std::vector<std::string> textsIn(const Object& top) {
         if (const auto* label = object.peek<WorldText>()) read(*label, label->text);
     });
     return texts;
+}
+
+Rect areaOf(const Object& object) {
+    const Ref<Canvas> canvas = object.getInParents<Canvas>();
+    if (const Box* box = object.peek<Box>(); box && canvas) {
+        const Rect world = box->worldRect();
+        const Vec2 min = canvas->camera->worldToScreen(world.min);
+        return {min, canvas->camera->worldToScreen(world.max()) - min};
+    }
+    const Ref<Camera> camera = Camera::forWorld();
+    if (!camera) return {};
+    const Ref<Collider> collider = object.getInChildren<Collider>();
+    const Vec2 middle = collider ? collider->center() : Vec2(object.position());
+    const Vec2 min = camera->worldToScreen(middle - 1.0F);
+    return {min, camera->worldToScreen(middle + 1.0F) - min};
 }
 
 Vec2 middleOf(const Object& object) { return areaOf(object).center(); }

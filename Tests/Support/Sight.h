@@ -15,6 +15,8 @@ bool isShown(const engine::Object& object);
 /// The texts shown on and below the object.
 std::vector<std::string> textsIn(const engine::Object& top);
 
+/// The part of the screen that an interface object's box covers, or that lies around a stage object's collider.
+engine::Rect areaOf(const engine::Object& object);
 engine::Vec2 middleOf(const engine::Object& object);
 /// What a press there would land on: the front-most interface object, else the front-most collider's. May be unset.
 engine::Ref<engine::Object> objectUnder(engine::Vec2 position);
