@@ -69,28 +69,16 @@ TEST_F(Play, OnlyTheFirstCatchAndTheHighestNewRankAreAnnounced) {
     EXPECT_EQ(game.play().getAchievement("noise").isCompleteToasted, 1);
 }
 
-/// On the screen, in pixels, with its size positive.
-engine::Rect areaOf(const Game& game, std::string_view path) {
-    const engine::Rect area = sight::areaOf(*game.find(path));
-    const engine::Vec2 min = glm::min(area.min, area.max());
-    return {min, glm::abs(area.size)};
-}
-
-bool overlaps(const engine::Rect& one, const engine::Rect& other) {
-    return one.min.x < other.max().x && other.min.x < one.max().x && one.min.y < other.max().y &&
-           other.min.y < one.max().y;
-}
-
 TEST_F(Play, AToastLiesWhollyOnTheScreenClearOfTheStageNameTheMessageWindowAndTheSidePanel) {
     game.continueIn("market");
     game.drive("up");  // The first poster board is an achievement, and its name shows on arrival.
     game.waitUntil("the toast is in", [&] { return game.canPress("Toasts/Toast"); });
-    const engine::Rect toast = areaOf(game, "Toasts/Toast");
+    const engine::Rect toast = sight::areaOf(*game.find("Toasts/Toast"));
     const engine::Rect screen{{}, engine::Screen::size()};
     EXPECT_TRUE(screen.contains(toast.min) && screen.contains(toast.max()));
     EXPECT_TRUE(game.isShown("StageName"));
     for (const char* other : {"StageName", "RightPanel/StampsFrame", "RightPanel/Log"})
-        EXPECT_FALSE(overlaps(toast, areaOf(game, other))) << other;
+        EXPECT_FALSE(sight::overlap(toast, sight::areaOf(*game.find(other)))) << other;
 
     const ItemDataSet& tea = *ItemLibrary::find(Game::itemID("tea"));
     for (const Align align : {Align::top, Align::bottom}) {
@@ -100,8 +88,8 @@ TEST_F(Play, AToastLiesWhollyOnTheScreenClearOfTheStageNameTheMessageWindowAndTh
             ->textSequence("_Common", "buffItemConfirm", {MessageBoxPlaceholderTextDataSet::ofTexts(0, tea.names)})
             .forget();
         steps::readOn(game);
-        EXPECT_FALSE(overlaps(toast, areaOf(game, "MessageWindow/Letter")));
-        EXPECT_FALSE(overlaps(toast, areaOf(game, "MessageWindow/YesNo")));
+        EXPECT_FALSE(sight::overlap(toast, sight::areaOf(*game.find("MessageWindow/Letter"))));
+        EXPECT_FALSE(sight::overlap(toast, sight::areaOf(*game.find("MessageWindow/YesNo"))));
         game.tap("MessageWindow/No");
         MessageTextBox::instance->doClose();
     }
