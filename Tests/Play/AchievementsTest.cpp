@@ -1,18 +1,24 @@
 #include "Tests/Support/Steps/Achievements.h"
 
+#include "Engine/Render/Screen.h"
 #include "Engine/UI/Box.h"
 #include "Engine/UI/Button.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Base/Universe.h"
+#include "Scripts/Items/ItemLibrary.h"
+#include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Menus/UIAchievement.h"
 #include "Scripts/UI/Menus/UIMapView.h"
 #include "Tests/Support/Play.h"
+#include "Tests/Support/Sight.h"
+#include "Tests/Support/Steps/Messages.h"
 
 namespace Kelvara::tolvane {
 namespace {
 
 using engine::GamepadButton;
 using testing::HasSubstr;
+using Align = MessageTextBox::MessageTextBoxAlign;
 
 auto toastsHeard(Game& game) { return std::ranges::count(game.takeSounds(), "toast"); }
 
@@ -61,6 +67,33 @@ TEST_F(Play, OnlyTheFirstCatchAndTheHighestNewRankAreAnnounced) {
     game.run();
     EXPECT_EQ(toastsHeard(game), 0);
     EXPECT_EQ(game.play().getAchievement("noise").isCompleteToasted, 1);
+}
+
+TEST_F(Play, AToastLiesWhollyOnTheScreenClearOfTheStageNameTheMessageWindowAndTheSidePanel) {
+    game.continueIn("market");
+    game.drive("up");  // The first poster board is an achievement, and its name shows on arrival.
+    game.waitUntil("the toast is in", [&] { return game.canPress("Toasts/Toast"); });
+    const engine::Rect toast = sight::areaOf(*game.find("Toasts/Toast"));
+    const engine::Rect screen{{}, engine::Screen::size()};
+    EXPECT_TRUE(screen.contains(toast.min) && screen.contains(toast.max()));
+    EXPECT_TRUE(game.isShown("StageName"));
+    for (const char* other : {"StageName", "RightPanel/StampsFrame", "RightPanel/Log"})
+        EXPECT_FALSE(sight::overlap(toast, sight::areaOf(*game.find(other)))) << other;
+
+    const ItemDataSet& tea = *ItemLibrary::find(Game::itemID("tea"));
+    for (const Align align : {Align::top, Align::bottom}) {
+        SCOPED_TRACE(align == Align::top ? "at the top" : "at the bottom");
+        MessageTextBox::instance->openWithNextButton(align);
+        MessageTextBox::instance
+            ->textSequence("_Common", "buffItemConfirm", {MessageBoxPlaceholderTextDataSet::ofTexts(0, tea.names)})
+            .forget();
+        steps::readOn(game);
+        EXPECT_FALSE(sight::overlap(toast, sight::areaOf(*game.find("MessageWindow/Letter"))));
+        EXPECT_FALSE(sight::overlap(toast, sight::areaOf(*game.find("MessageWindow/YesNo"))));
+        game.tap("MessageWindow/No");
+        MessageTextBox::instance->doClose();
+    }
+    EXPECT_TRUE(game.canPress("Toasts/Toast"));  // It was in all along.
 }
 
 TEST_F(Play, ToastsTakeTurnsAndOpenTheLatest) {

@@ -1,8 +1,10 @@
 #include "Engine/Audio/Clip.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/SceneControllers/Player/PlayerBuffBase.h"
+#include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Items/Inventory.h"
 #include "Scripts/UI/Items/UIItemInfo.h"
 #include "Scripts/UI/Widgets/EgoGasGauge.h"
@@ -74,6 +76,33 @@ TEST_F(Play, ClosingTheBagClosesThePageOverIt) {
     EXPECT_THAT(game.find("ItemInfo")->children(), testing::IsEmpty());
     EXPECT_FALSE(game.isShown("Screens/Bag"));
     EXPECT_TRUE(game.canPress("LeftPanel/Bag"));
+}
+
+TEST_F(Play, AQuestionOverTheBagHoldsItAfterAPageOrAQuestionOfItsOwn) {
+    game.continueIn("market");
+    const ItemDataSet& tea = *ItemLibrary::find(Game::itemID("tea"));
+    for (const bool isAfterPage : {true, false}) {
+        SCOPED_TRACE(isAfterPage ? "after a page" : "after a question");
+        const std::string row = rowOf(isAfterPage ? "letter" : "tea");
+        if (isAfterPage) {
+            tapInBag(game, "letter");
+            game.tap("ItemInfo/Close");
+        } else {
+            tapInBag(game, "tea");
+            answer(game, false);
+        }
+        // As a stage's script may ask while the bag is open.
+        MessageTextBox::instance
+            ->tell("_Common", "buffItemConfirm", {MessageBoxPlaceholderTextDataSet::ofTexts(0, tea.names)})
+            .forget();
+        readOn(game);
+        // The message window keeps a pointer off the bag, but a gamepad reaches whatever is interactable.
+        EXPECT_FALSE(game.get<engine::Button>(row)->isInteractable());
+        game.tap("MessageWindow/No");
+        game.run(2);
+        EXPECT_TRUE(game.canPress(row));
+        closeBag(game);
+    }
 }
 
 TEST_F(Play, ACatchListsWhatIsNewOrRareFirst) {

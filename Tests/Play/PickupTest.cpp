@@ -94,5 +94,18 @@ TEST_P(PlayByEveryHand, ThePosterBoardIsStrippedAndTheCollectorPaysOnceToLook) {
     }
 }
 
+TEST_F(Play, TheMarketsBoardShowsOnlyThePostersLeftOnIt) {
+    game.continueIn("market");
+    for (const char* poster : {"poster_ferry", "poster_toys", "poster_pictures"})
+        EXPECT_TRUE(game.isShown(fmt::format("NoticeBoard/{}", poster))) << poster;
+    game.drive("up");
+    pickUp(game, "poster_ferry");
+    pickUp(game, "poster_pictures");
+    game.drive("back");
+    EXPECT_FALSE(game.isShown("NoticeBoard/poster_ferry"));
+    EXPECT_TRUE(game.isShown("NoticeBoard/poster_toys"));
+    EXPECT_FALSE(game.isShown("NoticeBoard/poster_pictures"));
+}
+
 }  // namespace
 }  // namespace Kelvara::tolvane

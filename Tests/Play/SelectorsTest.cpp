@@ -1,6 +1,7 @@
 #include "Engine/UI/Button.h"
 #include "Scripts/Base/PlayDataSet.h"
 #include "Tests/Support/Play.h"
+#include "Tests/Support/Sight.h"
 #include "Tests/Support/Steps/Messages.h"
 #include "Tests/Support/Steps/Trade.h"
 
@@ -40,6 +41,17 @@ TEST_F(Play, AUsePointShowsAnEarlierUseAndOffersNothingUntilItsNeedsAreMet) {
     EXPECT_FALSE(game.isShown("ItemSelector") || game.isShown("TeaLamp"));
     EXPECT_THAT(game.play().itemUseIDs, ElementsAre("socket"));
     EXPECT_TRUE(game.canPress("RightPanel/Log"));
+}
+
+TEST_F(Play, TheItemSelectorLeavesInSightWhatTheItemIsFor) {
+    game.continueIn("lock", 2, {.items = {{"crank", 1}}});
+    game.tap("Winch");
+    game.waitUntilShown("ItemSelector");
+    const engine::Rect sheet = sight::areaOf(*game.find("ItemSelector/Panel"));
+    for (const char* thing : {"Cart", "Platform", "Keeper", "WinchDrum"}) {
+        EXPECT_TRUE(game.isShown(thing)) << thing;
+        EXPECT_FALSE(sight::overlap(sheet, sight::pictureOf(*game.find(thing)))) << thing;
+    }
 }
 
 TEST_F(Play, ThePickersGridWrapsAndACancelFeedsNothing) {

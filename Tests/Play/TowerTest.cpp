@@ -2,6 +2,7 @@
 
 #include "Engine/Render/SpriteMask.h"
 #include "Tests/Support/Play.h"
+#include "Tests/Support/Sight.h"
 #include "Tests/Support/Steps/Front.h"
 #include "Tests/Support/Steps/Messages.h"
 
@@ -52,6 +53,14 @@ TEST_P(PlayByEveryHand, TheTowerGivesUpTheNumberToWhoeverFollowsItsCluesAndStays
     EXPECT_EQ(digitsOn(game, "Knob"), combination);
     EXPECT_GT(game.find("Inside/Lid")->localPosition().y, 0);
     EXPECT_FALSE(game.tryFind("tower_number"));
+}
+
+TEST_F(Play, TheStagesNameLeavesTheTowersHandInSight) {
+    game.beginIn("tower_foot");
+    setClock(game, 0, 1);  // Straight up, as near the name as the hand comes.
+    game.waitUntilShown("StageName");
+    const engine::Rect hand = sight::pictureOf(*game.find("Clock/Hand"));
+    EXPECT_FALSE(sight::overlap(hand, sight::areaOf(*game.find("StageName"))));
 }
 
 TEST_F(Play, TheClockDoorRingsAndOpensOnALitArcAndIsHeardClosingBehind) {

@@ -4,8 +4,10 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Collider.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/WorldText.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/UI/Box.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/EventSystem.h"
@@ -22,22 +24,6 @@ bool liesBelow(const Object& object, std::span<const std::string_view> names) {
         if (above->name == names.back()) names = names.first(names.size() - 1);
     }
     return names.empty();
-}
-
-/// The part of the screen in which to look for a spot to press.
-Rect areaOf(const Object& object) {
-    const Ref<Canvas> canvas = object.getInParents<Canvas>();
-    if (const Box* box = object.peek<Box>(); box && canvas) {
-        const Rect world = box->worldRect();
-        const Vec2 min = canvas->camera->worldToScreen(world.min);
-        return {min, canvas->camera->worldToScreen(world.max()) - min};
-    }
-    const Ref<Camera> camera = Camera::forWorld();
-    if (!camera) return {};
-    const Ref<Collider> collider = object.getInChildren<Collider>();
-    const Vec2 middle = collider ? collider->center() : Vec2(object.position());
-    const Vec2 min = camera->worldToScreen(middle - 1.0F);
-    return {min, camera->worldToScreen(middle + 1.0F) - min};
 }
 
 bool isSwitchedOff(const Object& object) {
@@ -89,6 +75,35 @@ std::vector<std::string> textsIn(const Object& top) {
         if (const auto* label = object.peek<WorldText>()) read(*label, label->text);
     });
     return texts;
+}
+
+Rect areaOf(const Object& object) {
+    const Ref<Canvas> canvas = object.getInParents<Canvas>();
+    if (const Box* box = object.peek<Box>(); box && canvas) {
+        const Rect world = box->worldRect();
+        const Vec2 min = canvas->camera->worldToScreen(world.min);
+        return {min, canvas->camera->worldToScreen(world.max()) - min};
+    }
+    const Ref<Camera> camera = Camera::forWorld();
+    if (!camera) return {};
+    const Ref<Collider> collider = object.getInChildren<Collider>();
+    const Vec2 middle = collider ? collider->center() : Vec2(object.position());
+    const Vec2 min = camera->worldToScreen(middle - 1.0F);
+    return {min, camera->worldToScreen(middle + 1.0F) - min};
+}
+
+Rect pictureOf(const Object& object) {
+    const Ref<Camera> camera = Camera::forWorld();
+    const auto* sprite = object.peek<SpriteRenderer>();
+    if (!camera || !sprite) return {};
+    const Rect world = boundsOf(sprite->bounds(), object.localToWorld());
+    const Vec2 min = camera->worldToScreen(world.min);
+    return {min, camera->worldToScreen(world.max()) - min};
+}
+
+bool overlap(const Rect& one, const Rect& other) {
+    return one.min.x < other.max().x && other.min.x < one.max().x && one.min.y < other.max().y &&
+           other.min.y < one.max().y;
 }
 
 Vec2 middleOf(const Object& object) { return areaOf(object).center(); }

@@ -21,11 +21,10 @@ def paving():
 
 
 def notice_board(x):
-    posters = "".join(item(key, x + shift, terrace - 185, scale=0.82)
-                      for key, shift in (("poster_ferry", -88), ("poster_toys", 0), ("poster_pictures", 88)))
+    """The board without its posters, which are sprites of their own, since they can be taken."""
     return (line(f"M{x - 125} {terrace + 8}v-270M{x + 125} {terrace + 8}v-270", TIMBER, 16)
             + rect(x - 150, terrace - 265, 300, 165, WOOD, 4) + rect(x - 140, terrace - 255, 280, 145, dark(WOOD, 0.4))
-            + posters + path(f"M{x - 175} {terrace - 262}l26-42h298l26 42z", INK) + beam(x, terrace - 268, 190, 330)
+            + path(f"M{x - 175} {terrace - 262}l26-42h298l26 42z", INK) + beam(x, terrace - 268, 190, 330)
             + circle(x, terrace - 264, 9, LAMP))
 
 
@@ -79,3 +78,6 @@ scene.add(*(reflection(scene.x(x), 990, 90, 140) for x in (-3.2, -1.45, 1.45, 3.
 scene.layer(boat(1130, 1045, colour=RED), crate(1150, 1022, 44), sack(1100, 1022, 44), reeds(80, 1090, 150),
             reeds(2080, 1095, 170))
 scene.vignette(0.3).save("backdrop")
+# On the board at x = -3.2 - 0.39, -3.2 and -3.2 + 0.39, y = 0.49.
+for key in ("poster_ferry", "poster_toys", "poster_pictures"):
+    sprite(key, 140, 140, item(key, scale=0.82))

@@ -51,7 +51,8 @@ scene.layer(house(1370, ground, 260, 330, BRICK, "mansard", entrance=False),
             signboard(1265, 490, "rest", 32, ROSE),
             railing([(0, ground), (440, ground)]), railing([(1000, ground), (1240, ground)]),
             line("M964 130h170M964 210l76-80", INK, 13), tower(720))
-scene.add(dial(720, 208), terrace(), rails(track))
+# Small enough, and low enough, to stay clear of the stage's name above it and of the door below.
+scene.add(place(720, 254, dial(0, 0), scale=0.78), terrace(), rails(track))
 scene.layer(lamp_post(360, ground + 8, 270), plant(1090, ground + 12, 80), roof(130, 1090, 380, "mansard"),
             roof(1290, 1100, 420), cat(1150, 1032, 1.1))
 scene.vignette(0.35).save("foot")

@@ -73,7 +73,8 @@ void Inventory::close() {
     destroyRows();
 }
 
-/// It always opens following its parents, so that the trade window can switch it off.
+/// It follows its parents for as long as it is open, so that a window over it, such as the trade window or a
+/// question, switches it off.
 void Inventory::showFrame(bool isShown) { CommonHelper::setCanvasGroupSettings(group(), isShown, false); }
 
 void Inventory::onGamePadNo() {

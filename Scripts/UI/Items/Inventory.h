@@ -110,8 +110,6 @@ private:
     void onClick(int itemID);
     engine::Task<> confirmUseItem(ItemDataSet item);
     engine::Task<> itemInfoLoop(ItemDataSet item);
-    /// Lets a window that opens over the bag switch it off, or takes that back.
-    void setFollowsParents(bool follows);
 
     engine::Ref<engine::ScrollView> scrollView;
     std::optional<ShopItemList> _shopItems;

@@ -7,7 +7,6 @@
 #include "Scripts/UI/Items/Inventory.h"
 #include "Scripts/UI/Items/UIBarter.h"
 #include "Scripts/UI/Items/UIItemInfo.h"
-#include "Scripts/Utils/CommonHelper.h"
 #include "Scripts/Utils/SoundLibrary.h"
 
 namespace Kelvara::tolvane {
@@ -24,8 +23,6 @@ void Inventory::onClick(int itemID) {
 }
 
 engine::Task<> Inventory::confirmUseItem(ItemDataSet item) {
-    setFollowsParents(true);
-    const engine::Defer standAlone([this] { setFollowsParents(false); });
     const CoverRequest cover(instanceId());
     const int answer =
         co_await MessageTextBox::instance->tell(confirmUseItem_messagePlaceID, confirmUseItem_messageID,
@@ -36,14 +33,6 @@ engine::Task<> Inventory::confirmUseItem(ItemDataSet item) {
     updateItems();
 }
 
-engine::Task<> Inventory::itemInfoLoop(ItemDataSet item) {
-    setFollowsParents(true);
-    const engine::Defer standAlone([this] { setFollowsParents(false); });
-    co_await UIItemInfo::instance->open(std::move(item));
-}
-
-void Inventory::setFollowsParents(bool follows) {
-    if (isAlive()) CommonHelper::setCanvasGroupSettings(group(), isOpen, isOpen && !follows);
-}
+engine::Task<> Inventory::itemInfoLoop(ItemDataSet item) { co_await UIItemInfo::instance->open(std::move(item)); }
 
 }  // namespace Kelvara::tolvane
