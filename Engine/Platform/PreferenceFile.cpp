@@ -106,15 +106,24 @@ PreferenceFile::PreferenceFile(fs::path path) : _path(std::move(path)) {}
 
 PreferenceFile::Values PreferenceFile::open() {
     try {
+        return openOrSetAside();
+    } catch (const std::runtime_error& error) {
+        StoreFault fault = StoreFault::other;
+        if (const auto* failure = dynamic_cast<const StoreFailure*>(&error))
+            fault = failure->fault;
+        else if (const auto* refusal = dynamic_cast<const fs::filesystem_error*>(&error))
+            fault = storeFaultOf(refusal->code().value());
+        throw StoreFailure(fmt::format("Cannot keep saves in {}: {}.", _path.string(), error.what()), fault);
+    }
+}
+
+PreferenceFile::Values PreferenceFile::openOrSetAside() {
+    try {
         return connectAndRead();
     } catch (const Damage& damage) {
         const fs::path kept = setAside();
         logError("{} is damaged ({}) and was set aside as {}", _path.string(), damage.what(), kept.filename().string());
         return connectAndRead();
-    } catch (const std::runtime_error& error) {
-        const auto* failure = dynamic_cast<const StoreFailure*>(&error);
-        throw StoreFailure(fmt::format("Cannot keep saves in {}: {}.", _path.string(), error.what()),
-                           failure != nullptr ? failure->fault : StoreFault::other);
     }
 }
 

@@ -33,6 +33,8 @@ private:
         void operator()(sqlite3* database) const;
     };
 
+    /// A damaged file is set aside, and a new one begun.
+    Values openOrSetAside();
     Values connectAndRead();
     std::filesystem::path setAside();
 

@@ -322,7 +322,8 @@ TEST_F(Online, ASupportRequestCarriesTheSaveAndAPINBringsItToAnotherInstallation
     game->tap("HelpDesk/Send");
     EXPECT_TRUE(game->isShown("no_email"));
     game->press(engine::GamepadButton::South);
-    game->tap("HelpDeskAnswer/Yes");
+    EXPECT_FALSE(game->isShown("no_email")) << "The back button takes the answer away first.";
+    EXPECT_TRUE(game->isShown("HelpDesk/Send"));
     fill("Writing/Email", "odile+9@example.org");
     fill("HelpDesk/Letter", "蛙 & é🐸=!");
     tapAndSettle("HelpDesk/Send");

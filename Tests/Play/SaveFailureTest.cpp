@@ -45,6 +45,20 @@ TEST_F(Play, ASaveThatFailsIsToldOnceAndSaveAndQuitStaysUntilOneSucceeds) {
     EXPECT_EQ(GateKeeper::loadCurrentPlay().stamp, 42);
 }
 
+TEST_F(Play, AtTheTitleASettingThatCannotBeSavedIsToldToo) {
+    game.start();
+    game.waitForScene("title");
+    game.tap("Extras/Options");
+    game.wait(3);  // What the title stores when it opens has reached the disk.
+    const OtherWriter otherCopy(game.dataFolder() / engine::Preferences::fileName);
+    game.tap("Phone/HideToasts");
+    game.waitUntilShown("SaveNotice");
+    EXPECT_TRUE(game.shows(inUse));
+    game.press(engine::Key::Escape);  // Over the options, which the keyboard cannot walk, Escape is the way out.
+    EXPECT_FALSE(game.isShown("SaveNotice"));
+    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("Could not save")));
+}
+
 TEST_F(Play, SavesThatCannotBeKeptAreToldAtStartWhereOnlyQuittingIsOffered) {
     std::optional<engine::DataFolder> otherCopy;
     game.relaunch([&] { otherCopy.emplace(game.dataFolder()); });

@@ -38,7 +38,10 @@ void UIHelpDesk::open() {
 void UIHelpDesk::showFrame(bool isShown) { Title::instance->setOpenChaildWindow(group(), isShown); }
 
 void UIHelpDesk::onGamePadNo() {
-    if (isReachable(closeButton)) close();
+    if (engine::CanvasGroup::allowInteraction(errorMessageDialog->object()))
+        errorMessageDialog->setShown(false);
+    else if (isReachable(closeButton))
+        close();
 }
 
 void UIHelpDesk::showPanel(bool isUpload) {

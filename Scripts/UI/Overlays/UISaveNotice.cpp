@@ -2,14 +2,16 @@
 
 #include "Engine/Platform/Preferences.h"
 #include "Engine/UI/Button.h"
-#include "Engine/UI/CanvasGroup.h"
 #include "Scripts/Utils/SoundLibrary.h"
 
 namespace Kelvara::tolvane {
 
 ENGINE_COMPONENT(UISaveNotice);
 
-void UISaveNotice::describe(engine::Fields<UISaveNotice>& fields) { ENGINE_FIELDS(fields, okButton, reasons); }
+void UISaveNotice::describe(engine::Fields<UISaveNotice>& fields) {
+    fields.inherit<UIPanelBase>();
+    ENGINE_FIELDS(fields, okButton, reasons);
+}
 
 void UISaveNotice::showReason(const engine::Ref<engine::Object>& reasons, engine::StoreFault fault) {
     for (const auto& reason : reasons->children()) reason->setActive(reason->name == engine::nameOf(fault));
@@ -28,14 +30,10 @@ void UISaveNotice::onUpdate() {
 
 void UISaveNotice::open() {
     showReason(reasons, engine::preferences().fault());
-    get<engine::CanvasGroup>()->setShown(true);
-    navigationHold.emplace(NavigationLevel::menu);
+    openFrame();
 }
 
-void UISaveNotice::close() {
-    navigationHold.reset();
-    get<engine::CanvasGroup>()->setShown(false);
-}
+void UISaveNotice::close() { closeFrame(); }
 
 void UISaveNotice::onOKButton() {
     SoundLibrary::doPlay(SoundLibrary::btn_click);

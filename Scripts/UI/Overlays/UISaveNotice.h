@@ -1,10 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "Engine/Platform/StoreFault.h"
-#include "Engine/Scene/Component.h"
-#include "Scripts/UI/Base/Guards.h"
+#include "Scripts/UI/Base/UIPanelBase.h"
 
 namespace engine {
 class Button;
@@ -14,7 +11,7 @@ namespace Kelvara::tolvane {
 
 /// Tells the player that the game cannot be saved, and why: once when saving begins to fail, and again whenever the
 /// menu's Save and Quit meets a save that fails. The store goes on trying by itself, and the old save stays whole.
-class UISaveNotice final : public engine::Component {
+class UISaveNotice final : public UIPanelBase {
 public:
     static void describe(engine::Fields<UISaveNotice>& fields);
 
@@ -34,8 +31,8 @@ private:
     void onWake() override;
     void onUpdate() override;
     void onOKButton();
+    void onGamePadNo() override { onOKButton(); }
 
-    std::optional<NavigationHold> navigationHold;
     bool isFailing = false;  ///< The store's last flush failed, and the player has been told.
 };
 

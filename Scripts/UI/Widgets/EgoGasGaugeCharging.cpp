@@ -46,6 +46,8 @@ engine::Task<> EgoGasGauge::flow(ChargeType type, float amount, float time, engi
     const engine::Defer darken([&] {
         blink.kill();
         setChargingGlow(type, 0);
+        if (isShownOnly && GameSystem::instance)
+            show(type, paramOf(type).value);  // However it ends, it tells the truth.
     });
     const float duration = std::max(time, engine::Time::fixedDelta);
     const double startValue = paramOf(type).value - (isShownOnly ? amount : 0);
@@ -61,10 +63,7 @@ engine::Task<> EgoGasGauge::flow(ChargeType type, float amount, float time, engi
         if (elapsed == duration) break;
         co_await engine::nextFrame(owner);
     }
-    if (isShownOnly) {
-        show(type, paramOf(type).value);
-        co_return;
-    }
+    if (isShownOnly) co_return;
     // So many small steps add up to a hair more or less, and a hair of ego is the difference between life and death.
     constexpr double hair = 0.001;
     if (const double exact = startValue + amount; std::abs(paramOf(type).value - exact) < hair)

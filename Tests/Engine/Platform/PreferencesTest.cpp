@@ -208,6 +208,17 @@ TEST_F(PreferencesTest, AStoreMadeImmutableCountsAsReadOnly) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Could not save")));
 }
 
+TEST_F(PreferencesTest, ADamagedStoreThatCannotBeSetAsideKeepsValuesOnlyInMemory) {
+    tools::writeFile(file, "this is not a database, whatever it is");
+    const Immutable immutable({folder.path});
+    if (!immutable.isSet) GTEST_SKIP() << "This file system, or this user, cannot make folders immutable.";
+
+    Preferences& store = providePreferences(folder.path);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Cannot keep saves")));
+    EXPECT_FALSE(store.isUsable());
+    EXPECT_EQ(store.fault(), StoreFault::readOnly);
+}
+
 TEST_F(PreferencesTest, ASecondCopyAndAnUnusableFolderStopWithAMessage) {
     const Preferences first(folder.path);
     const auto failsWith = [](StoreFault fault, const char* message) {
