@@ -34,6 +34,7 @@ void Game::tap(std::string_view path) {
 }
 
 void Game::tapAt(Vec2 position) {
+    while (input().arePressesRefused()) run();
     pressAt(position);
     release();
     run();

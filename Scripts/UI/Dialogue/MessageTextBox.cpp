@@ -58,6 +58,7 @@ void MessageTextBox::openWithNextButton(MessageTextBoxAlign align) { doOpen(alig
 
 void MessageTextBox::doClose() {
     heldFor = nullptr;
+    refuseSecondTap();
     if (!GameSystem::instance) return;
     NaviButtonForUINavigation::removeForceNavigationDiactive(NavigationLevel::message);
     commonNextButton->object().setActive(false);
