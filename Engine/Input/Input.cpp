@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Time.h"
 #include "Engine/Platform/Devices.h"
 
 namespace engine {
@@ -59,6 +60,12 @@ void Input::moveVirtualMouse(Vec2 position) {
     currentPointer.position = actions.point.read(*this, Device::VirtualMouse);
 }
 
+void Input::refusePressesFor(float seconds) {
+    refusePressesUntil = std::max(refusePressesUntil, Time::now() + seconds);
+}
+
+bool Input::arePressesRefused() const { return Time::now() < refusePressesUntil; }
+
 void Input::setMotorSpeeds(float low, float high) { service<Devices>().rumble = {clamp01(low), clamp01(high)}; }
 
 void Input::beginTextInput(const Rect& screenArea) { service<Devices>().textInputArea = screenArea; }
@@ -78,7 +85,10 @@ void Input::onPhase(Phase phase) {
     currentPointer.scroll = actions.scroll.read(*this);
     // The second finger of a pinch becomes the first when that one lifts, but that is no new press.
     const bool isLeftOver = currentPointer.device == Device::Touchscreen && !currentPointer.isPresent;
-    currentPointer.button.advance(isLeftOver ? 0 : actions.click.read(*this, currentPointer.device).x);
+    const float click = isLeftOver ? 0 : actions.click.read(*this, currentPointer.device).x;
+    const bool isRefused = isRefusingPress || (!currentPointer.button.isDown() && arePressesRefused());
+    wasRefusingPress = std::exchange(isRefusingPress, click >= pressPoint && isRefused);
+    currentPointer.button.advance(isRefusingPress ? 0 : click);
 }
 
 void Input::choosePointerDevice() {

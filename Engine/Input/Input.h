@@ -49,6 +49,14 @@ public:
     [[nodiscard]] MoveDirection navigation() const;
     [[nodiscard]] Vec2 read(const Control& control) const;
 
+    /// Ignores a press of the pointer that begins in the next `seconds`, from that press to its release: for the second
+    /// half of a double tap whose first half has already done what the player meant.
+    void refusePressesFor(float seconds);
+    /// Whether a press that began now would be ignored.
+    [[nodiscard]] bool arePressesRefused() const;
+    /// Whether the pointer's press is being ignored; so it still is in the frame in which it is let go.
+    [[nodiscard]] bool isPressRefused() const { return isRefusingPress || wasRefusingPress; }
+
     /// Moves the virtual mouse and makes it the pointer, at once.
     void moveVirtualMouse(Vec2 position);
 
@@ -71,6 +79,9 @@ private:
 
     Pointer currentPointer;
     ButtonState submit;
+    double refusePressesUntil = 0;
+    bool isRefusingPress = false;
+    bool wasRefusingPress = false;
 };
 
 inline Input& input() { return service<Input>(); }

@@ -32,6 +32,7 @@ bool isMessageTapThroughCover(engine::Vec2 screenPosition) {
 void InputController::updateTaps() {
     touches.clear();
     if (isUserControllEnabled) touches = InputHelper::updateTouches();
+    if (engine::input().isPressRefused()) touches.clear();  // Whatever it is on, it may not press it.
     if (touches.empty()) return;
 
     // While the gamepad's cursor is pressed, it does not matter where the real mouse was left.

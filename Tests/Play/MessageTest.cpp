@@ -35,6 +35,41 @@ TEST_P(PlayByEveryHand, ATalkTurnsItsPagesAsksAndGivesTheControlsBack) {
     EXPECT_FALSE(SidePanelCover::getSidePanelCovered());
 }
 
+/// Taps at one place until the talk there is over, and once more right after, as a player who double-taps does.
+void tapThroughTalk(Game& game, engine::Vec2 where) {
+    constexpr int framesToClose = 2;      // The script closes the window in its next update.
+    constexpr int framesOfDoubleTap = 9;  // 150 ms, the second half of a brisk double tap.
+    for (int page = 0; game.isShown("MessageWindow"); ++page) {
+        ASSERT_LT(page, 10) << "the talk never ends";
+        game.tapAt(where);
+        game.run(framesToClose);
+    }
+    game.run(framesOfDoubleTap - framesToClose);
+    game.pressAt(where);
+    game.release();
+    game.run();
+}
+
+TEST_P(PlayByEveryHand, TheTapThatEndsATalkPressesNothingThatAppearsUnderIt) {
+    game.continueIn("market", 3);
+    game.tap("Grocer");
+    game.waitUntilShown("MessageWindow/Next");
+    tapThroughTalk(game, game.positionOf("MessageWindow/Next"));
+    game.run(3);
+    EXPECT_TRUE(game.isShown("Screens/Bag"));
+    EXPECT_FALSE(game.isShown("Trade")) << "a trade for nothing the player chose";
+
+    game.continueIn("quay", 1);
+    game.play().bindous["trap_quay"] = {"trap_quay", 0, BindouSize::M, GroundBeitType::None};
+    game.tap("Sweeper");
+    game.waitUntilShown("MessageWindow/Next");
+    tapThroughTalk(game, game.positionOf("Trap"));
+    game.run(3);
+    EXPECT_FALSE(game.shows("Haul it up?"));
+    game.tap("Trap");
+    game.waitForText("Haul it up?");
+}
+
 class Messages : public Play {
 protected:
     Messages() { game.continueIn("rehearsal"); }

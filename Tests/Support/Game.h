@@ -119,10 +119,11 @@ public:
 
     /// The gamepad is plugged in when it is first used.
     void use(Hand newHand) { hand = newHand; }
-    /// Waits until the object can be pressed, and taps it.
+    /// Waits until the object can be pressed and presses are taken, and taps it.
     void tap(std::string_view path);
-    /// Taps whatever is there.
+    /// Taps whatever is there, once presses are taken.
     void tapAt(engine::Vec2 position);
+    /// Presses at once, even while presses are refused.
     void pressAt(engine::Vec2 position);
     void moveTo(engine::Vec2 position);
     void release();

@@ -46,6 +46,7 @@ void Game::tap(std::string_view path) {
 }
 
 void Game::tapAt(Vec2 position) {
+    while (input().arePressesRefused()) run();
     pressAt(position);
     release();
     run();

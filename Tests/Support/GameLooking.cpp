@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "Engine/Input/Input.h"
 #include "Engine/Scene/Scenes.h"
 #include "Tests/Support/Game.h"
 #include "Tests/Support/Sight.h"
@@ -50,7 +51,8 @@ std::string Game::shownText() const {
 
 void Game::waitUntilPressable(std::string_view path) {
     constexpr int framesBetweenLooks = 3;
-    for (const double end = Time::now() + patience; !canPress(path); run(framesBetweenLooks)) {
+    const auto isPressable = [&] { return canPress(path) && !input().arePressesRefused(); };
+    for (const double end = Time::now() + patience; !isPressable(); run(framesBetweenLooks)) {
         if (Time::now() < end) continue;
         const Ref<Object> found = find(path);
         fail(fmt::format("Gave up waiting to press {}, which {}", found->label(), sight::whyNotPressable(*found)));

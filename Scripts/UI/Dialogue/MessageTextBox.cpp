@@ -69,6 +69,7 @@ bool MessageTextBox::isHeldByOther(const engine::Script& talk) const {
 
 void MessageTextBox::doClose() {
     heldBy = nullptr;
+    refuseSecondTap();
     if (!GameSystem::instance) return;
     NaviButtonForUINavigation::removeForceNavigationDiactive(NavigationLevel::message);
     commonNextButton->object().setActive(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "Engine/Scene/Component.h"
 #include "Scripts/Scenario/ScenarioTextsData.h"
 #include "Scripts/UI/Dialogue/MessageBoxPlaceholderTextDataSet.h"
@@ -18,7 +20,8 @@ namespace Kelvara::tolvane {
 class TapReciever;
 
 /// The dialogue window. A caller opens it with whatever is to turn its pages, plays messages in it, and closes it.
-/// Closing it in the middle of a message ends that message as cancelled.
+/// Closing it in the middle of a message ends that message as cancelled. When it closes right after a tap turned its
+/// page, the second half of a double tap is ignored, so that it presses nothing that has just appeared under it.
 class MessageTextBox final : public engine::Component {
 public:
     static void describe(engine::Fields<MessageTextBox>& fields);
@@ -107,6 +110,8 @@ private:
     engine::Task<std::string> choose(engine::Ref<engine::Object> buttonSet);
     engine::Task<int> ask(MessageLine question);
     void showPage(std::string& buffer, const MessagePlaceholders& placeholderTexts);
+    /// Lets no press begin until a double tap that began with the last turn of a page would be over.
+    void refuseSecondTap() const;
 
     std::string replacementFor(const MessageBoxPlaceholderTextDataSet& placeholder) const;
     static std::string replacePrice(const MessageBoxPlaceholderTextDataSet& placeholder);
@@ -123,6 +128,7 @@ private:
     engine::Ref<engine::Button> _shopNextButton;
     std::vector<engine::Ref<engine::Object>> navibuttons;
     bool isWaitingForTap = false;
+    double turnedAt = -std::numeric_limits<double>::infinity();  ///< The game time of the last turn of a page.
 };
 
 ENGINE_ENUM(MessageTextBox::MessageTextBoxAlign, top, bottom)

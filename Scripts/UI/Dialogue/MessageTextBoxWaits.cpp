@@ -1,6 +1,8 @@
 // How the message window waits for the player.
 
 #include "Engine/Core/Strings.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Scripts/Input/InputController.h"
@@ -13,6 +15,8 @@ namespace Kelvara::tolvane {
 namespace {
 
 constexpr std::string_view numberPrefix = "numbutton";
+/// A press this soon after the tap that turned a page is the second half of a double tap.
+constexpr float doubleTapSeconds = 0.4F;
 
 /// The k of a button named "numbutton<k>".
 std::optional<int> numberOf(std::string_view name) {
@@ -41,7 +45,13 @@ engine::Task<bool> MessageTextBox::waitNext() {
     const engine::Defer restore([&] { enableInteractableCommonNextButton(wasInteractable); });
     const int result = co_await (_tapReciever ? waitButtons() : waitShopNextButton());
     SoundLibrary::doPlay(SoundLibrary::btn_click);
+    if (result != noAdvanceSource) turnedAt = engine::Time::now();
     co_return result != noAdvanceSource;
+}
+
+void MessageTextBox::refuseSecondTap() const {
+    const double left = turnedAt + doubleTapSeconds - engine::Time::now();
+    if (left > 0) engine::input().refusePressesFor(static_cast<float>(left));
 }
 
 engine::Task<int> MessageTextBox::waitButtons() {
