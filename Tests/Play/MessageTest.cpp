@@ -1,3 +1,4 @@
+#include "Engine/Input/Input.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Scripts/Input/TapReciever.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
@@ -127,6 +128,18 @@ TEST_F(Messages, TheStageCoverLetsThroughOnlyTheTapThatTurnsThePage) {
     EXPECT_FALSE(isBarrelTapped || message.isDone());
     game.tapAt(game.positionOf("Bell"));
     EXPECT_EQ(resultOf(message), 0);
+}
+
+TEST_F(Messages, AnAnswerThatEndsATalkRefusesTheSecondHalfOfADoubleTapAsATurnedPageDoes) {
+    for (const auto& [text, button] : {std::pair("A", "Next"), {"A\n@yn", "Yes"}}) {
+        window().openWithNextButton(Align::top);
+        auto message = window().textSequence(text, {});
+        game.run();
+        game.tap(fmt::format("MessageWindow/{}", button));
+        resultOf(message);
+        window().doClose();
+        EXPECT_TRUE(engine::input().arePressesRefused()) << button;
+    }
 }
 
 TEST_F(Messages, PlaceholdersAreAppliedInOrder) {

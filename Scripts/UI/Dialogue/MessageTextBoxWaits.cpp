@@ -77,6 +77,7 @@ engine::Task<int> MessageTextBox::waitButtons(Buttons buttons) {
     for (int i = 0; i < std::ssize(buttons); ++i)
         listening.push_back(buttons[i]->onClick.subscribe(this, [&pressed, i] { pressed = pressed.value_or(i); }));
     co_await engine::waitUntil([&] { return pressed.has_value(); }, asyncCancelers.token());
+    turnedAt = engine::Time::now();  // An answer that ends the talk is a tap that closes it, as a turn of the page is.
     InputController::changeBlockClickOrSubmit(false);
     co_return *pressed;
 }
