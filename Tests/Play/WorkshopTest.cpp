@@ -83,6 +83,20 @@ TEST_F(Play, DrivingOutOfTheWorkshopClosesItsScreen) {
     EXPECT_TRUE(game.canPress("RightPanel/Log"));
 }
 
+TEST_F(Play, DrivingOutDuringTheWorkLeavesNoWordsThatCannotBeRead) {
+    game.continueIn("workshop", 0, {.items = {{"rivets", 1}}, .stamps = 40, .variables = acquainted});
+    game.tap("navi_arrow_west");
+    steps::askMechanicFor(game, 1);
+    game.tap("Body1");
+    game.tap("Offer/Fit");
+    ASSERT_TRUE(game.isShown("Coachwork/Working")) << "the work began before the cart left";
+    game.waitForStage("market");
+    game.wait(2);  // Past the end of the work.
+    EXPECT_EQ(game.global("Stage"), 1) << "the body is fitted all the same";
+    EXPECT_FALSE(game.isShown("MessageWindow"));
+    EXPECT_TRUE(game.canPress("Grocer") && game.canPress("RightPanel/Log"));
+}
+
 TEST_F(Play, TheMechanicGivesTheCrankAndGildsAFinishedCart) {
     game.continueIn("workshop", 0, {.items = {{"headlamp", 1}, {"whistle", 1}}, .globals = {{"Stage", 3}}});
     game.tap("Mechanic");

@@ -106,7 +106,9 @@ void BodMod::doMod() {
 void BodMod::onModComplete() {
     init();
     _modedEffect->restart();
-    if (_modIsTank) return;
+    // The words turn their pages with this screen's own button, so they need the screen still open: the cart may have
+    // left the workshop, which closes it, while the work went on.
+    if (_modIsTank || !isOpen) return;
     engine::logInfo("{}, {}", _modRequest.modifiedMessagePlaceID, _modRequest.modifiedMessageID);
     setTextSequence(_modRequest.modifiedMessagePlaceID, _modRequest.modifiedMessageID).forget();
 }
