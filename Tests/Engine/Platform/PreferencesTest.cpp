@@ -167,23 +167,39 @@ TEST_F(PreferencesTest, AValueItsReaderCannotUseGivesTheFallback) {
     EXPECT_EQ(store.getString("huge", "fallback"), "fallback");
 }
 
-/// Makes files immutable while it lives, where the file system and the rights allow it.
-class Immutable {
+/// Takes from this program the right to write files or folders while it lives: by the immutable flag, which binds even
+/// the superuser, where the file system has it, and else by their permissions, which bind everyone else.
+class WriteProtection {
 public:
-    explicit Immutable(std::vector<fs::path> files) : files(std::move(files)) {
-        for (const fs::path& file : this->files) isSet = setFlag(file, true) && isSet;
+    explicit WriteProtection(std::vector<fs::path> paths) : paths(std::move(paths)) {
+        for (const fs::path& path : this->paths) {
+            kept.push_back(fs::status(path).permissions());
+            if (setImmutable(path, true)) continue;
+            byFlag = false;
+            fs::permissions(path, writeRights, fs::perm_options::remove);
+        }
     }
-    ~Immutable() {
-        for (const fs::path& file : files) setFlag(file, false);
+    ~WriteProtection() {
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            setImmutable(paths[i], false);
+            fs::permissions(paths[i], kept[i]);
+        }
     }
-    Immutable(const Immutable&) = delete;
-    Immutable& operator=(const Immutable&) = delete;
+    WriteProtection(const WriteProtection&) = delete;
+    WriteProtection& operator=(const WriteProtection&) = delete;
 
-    bool isSet = true;
+    /// Whether it holds by the immutable flag, which also binds files that are open already.
+    bool isImmutable() const { return byFlag; }
+    /// Whether every path now refuses to be written.
+    bool holds() const {
+        return std::ranges::all_of(paths, [](const fs::path& path) { return access(path.c_str(), W_OK) != 0; });
+    }
 
 private:
-    static bool setFlag(const fs::path& file, bool isImmutable) {
-        const int handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    static constexpr fs::perms writeRights = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
+    static bool setImmutable(const fs::path& path, bool isImmutable) {
+        const int handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
         int flags = 0;
         bool isDone = handle >= 0 && ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0;
         flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
@@ -192,26 +208,32 @@ private:
         return isDone;
     }
 
-    std::vector<fs::path> files;
+    std::vector<fs::path> paths;
+    std::vector<fs::perms> kept;
+    bool byFlag = true;
 };
 
-TEST_F(PreferencesTest, AStoreMadeImmutableCountsAsReadOnly) {
+TEST_F(PreferencesTest, AStoreThatMayNotBeWrittenCountsAsReadOnly) {
     auto& store = provide<Preferences>(folder.path);
     store.setString("save", "old");
     ASSERT_TRUE(store.flush());
-    const Immutable immutable({file, file.string() + "-wal"});
-    if (!immutable.isSet) GTEST_SKIP() << "This file system, or this user, cannot make files immutable.";
+    const WriteProtection protection({file, file.string() + "-wal"});
+    ASSERT_TRUE(protection.holds()) << "Neither the immutable flag nor the permissions keep this program from writing.";
+    // What the store says when the system gives no reason for a refused write.
+    EXPECT_EQ(storeFaultOfLostWrite(file), StoreFault::readOnly);
 
+    // Only the immutable flag, which a privileged user sets, also holds against the file that the store has open; the
+    // permissions of an open file are no longer asked.
     store.setString("save", std::string(100'000, 'n'));
-    EXPECT_FALSE(store.flush());
-    EXPECT_EQ(store.fault(), StoreFault::readOnly);
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Could not save")));
+    EXPECT_EQ(store.flush(), !protection.isImmutable());
+    EXPECT_EQ(store.fault(), protection.isImmutable() ? StoreFault::readOnly : StoreFault::none);
+    EXPECT_EQ(takeErrors().size(), protection.isImmutable() ? 1 : 0);
 }
 
 TEST_F(PreferencesTest, ADamagedStoreThatCannotBeSetAsideKeepsValuesOnlyInMemory) {
     tools::writeFile(file, "this is not a database, whatever it is");
-    const Immutable immutable({folder.path});
-    if (!immutable.isSet) GTEST_SKIP() << "This file system, or this user, cannot make folders immutable.";
+    const WriteProtection protection({folder.path});
+    ASSERT_TRUE(protection.holds()) << "Neither the immutable flag nor the permissions keep this program from writing.";
 
     Preferences& store = providePreferences(folder.path);
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Cannot keep saves")));
