@@ -128,6 +128,7 @@ PreferenceFile::Values PreferenceFile::openOrSetAside() {
 }
 
 void PreferenceFile::write(const Values& changes) {
+    connect();
     sqlite3* database = _database.get();
     try {
         execute(database, "BEGIN IMMEDIATE");
@@ -140,25 +141,38 @@ void PreferenceFile::write(const Values& changes) {
         execute(database, "COMMIT");
     } catch (...) {
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        _database.reset();
         throw;
     }
+    _database.reset();
 }
 
-PreferenceFile::Values PreferenceFile::connectAndRead() {
-    createPrivately(_path);
+void PreferenceFile::connect() {
     sqlite3* database = nullptr;
     const int result = sqlite3_open_v2(_path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
     _database.reset(database);
     checked(database, result);
+    // The database falls back to reading a file that it may not write.
+    if (sqlite3_db_readonly(database, "main") == 1)
+        throw StoreFailure("the file may not be written", StoreFault::readOnly);
+    // Only a connection that has the file to itself keeps the log's index in its own memory. Shared, the index is a
+    // mapping of a side file, and a write to it after the disk has stopped taking writes kills the program.
+    execute(database, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA synchronous=FULL");
+}
 
+PreferenceFile::Values PreferenceFile::connectAndRead() {
+    createPrivately(_path);
+    connect();
+    sqlite3* database = _database.get();
     checkIntegrity(database);
-    execute(database,
-            "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-            "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+    execute(database, "PRAGMA journal_mode=WAL; CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
 
     Values values;
-    Statement rows(database, "SELECT key, value FROM preferences");
-    while (rows.step()) values.emplace(rows.text(0), rows.value(1));
+    {
+        Statement rows(database, "SELECT key, value FROM preferences");
+        while (rows.step()) values.emplace(rows.text(0), rows.value(1));
+    }
+    _database.reset();
     return values;
 }
 

@@ -13,7 +13,8 @@ struct sqlite3;
 
 namespace engine {
 
-/// The database under the preference store: one table of keys and values, readable by its owner only.
+/// The database under the preference store: one table of keys and values, readable by its owner only. It is held only
+/// while it is read or written, so that between writes other programs may use it.
 class PreferenceFile {
 public:
     using Value = std::variant<std::int64_t, double, std::string>;
@@ -35,6 +36,7 @@ private:
 
     /// A damaged file is set aside, and a new one begun.
     Values openOrSetAside();
+    void connect();
     Values connectAndRead();
     std::filesystem::path setAside();
 

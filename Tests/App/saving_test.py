@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 import unittest
-from contextlib import closing
+from contextlib import closing, contextmanager
 from pathlib import Path
 
 PROGRAM = Path(sys.argv.pop(1)).resolve()
@@ -47,6 +47,15 @@ def ledger_in(folder):
     return {name: variables.get("ledger|" + name, 0) for name in ("found", "count")}
 
 
+def set_immutable(files, is_immutable):
+    """Sets or clears the flag that keeps even the superuser from writing the files; false where it cannot be set."""
+    try:
+        change = "+i" if is_immutable else "-i"
+        return subprocess.run(["chattr", change, *files], stderr=subprocess.DEVNULL).returncode == 0
+    except FileNotFoundError:
+        return False
+
+
 class SavingTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -75,11 +84,16 @@ class SavingTest(unittest.TestCase):
     def start_saving(self, count):
         """Starts the game, and returns it with the first save of its own that shows."""
         game = self.start()
+        ledger = self.saved_beyond(game, count)
+        self.assertEqual(ledger["found"], count, "The game did not start from the last save.")
+        return game, ledger
+
+    def saved_beyond(self, game, count):
+        """The ledger of the running game, once it has saved beyond the count."""
         deadline = time.monotonic() + PATIENCE_SECONDS
         while time.monotonic() < deadline and game.poll() is None:
             if (ledger := self.ledger_of_running(game))["count"] > count:
-                self.assertEqual(ledger["found"], count, "The game did not start from the last save.")
-                return game, ledger
+                return ledger
             time.sleep(0.3)
         self.fail("The game saves nothing.\n" + self.kill(game))
 
@@ -93,11 +107,18 @@ class SavingTest(unittest.TestCase):
         shutil.rmtree(copy, ignore_errors=True)
         return shutil.copytree(self.data, copy)
 
-    def ledger_of_running(self, game):
+    @contextmanager
+    def held_still(self, game):
         game.send_signal(signal.SIGSTOP)
         os.waitid(os.P_PID, game.pid, os.WSTOPPED | os.WEXITED | os.WNOWAIT)
-        copy = self.copy_of_data()
-        game.send_signal(signal.SIGCONT)
+        try:
+            yield
+        finally:
+            game.send_signal(signal.SIGCONT)
+
+    def ledger_of_running(self, game):
+        with self.held_still(game):
+            copy = self.copy_of_data()
         return ledger_in(copy)
 
     def test_a_kill_at_any_moment_leaves_a_whole_save_and_loses_no_finished_one(self):
@@ -136,6 +157,25 @@ class SavingTest(unittest.TestCase):
         self.assertIsNone(game.poll())
         self.kill(game)
         self.kill(self.start_saving(old)[0])
+
+    def test_a_store_made_immutable_mid_play_is_told_and_saved_again_once_it_may_be(self):
+        game, _ = self.start_saving(0)
+        with self.held_still(game):
+            files = [file for file in self.data.iterdir() if file.name.startswith("preferences.db")]
+            self.addCleanup(set_immutable, files, False)
+            is_immutable = set_immutable(files, True)
+        if not is_immutable:
+            self.skipTest("The immutable flag cannot be set here.")
+        # A write that was under way when the flag came may fail first for a reason that the database words its own way.
+        if not any("error: Could not save" in line and "may not be written" in line for line in game.stderr):
+            self.fail(f"The game ended with {game.wait(PATIENCE_SECONDS)} before it said why it cannot save.")
+        old = self.ledger_of_running(game)["count"]
+        time.sleep(0.2)
+        self.assertIsNone(game.poll())
+
+        set_immutable(files, False)
+        self.saved_beyond(game, old)
+        self.kill(game)
 
     def test_a_read_only_folder_keeps_the_old_save_and_is_reported(self):
         game, _ = self.start_saving(0)

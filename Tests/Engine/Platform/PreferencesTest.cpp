@@ -174,9 +174,7 @@ public:
     explicit WriteProtection(std::vector<fs::path> paths) : paths(std::move(paths)) {
         for (const fs::path& path : this->paths) {
             kept.push_back(fs::status(path).permissions());
-            if (setImmutable(path, true)) continue;
-            byFlag = false;
-            fs::permissions(path, writeRights, fs::perm_options::remove);
+            if (!setImmutable(path, true)) fs::permissions(path, writeRights, fs::perm_options::remove);
         }
     }
     ~WriteProtection() {
@@ -188,8 +186,6 @@ public:
     WriteProtection(const WriteProtection&) = delete;
     WriteProtection& operator=(const WriteProtection&) = delete;
 
-    /// Whether it holds by the immutable flag, which also binds files that are open already.
-    bool isImmutable() const { return byFlag; }
     /// Whether every path now refuses to be written.
     bool holds() const {
         return std::ranges::all_of(paths, [](const fs::path& path) { return access(path.c_str(), W_OK) != 0; });
@@ -210,24 +206,31 @@ private:
 
     std::vector<fs::path> paths;
     std::vector<fs::perms> kept;
-    bool byFlag = true;
 };
 
-TEST_F(PreferencesTest, AStoreThatMayNotBeWrittenCountsAsReadOnly) {
+TEST_F(PreferencesTest, AStoreThatStopsTakingWritesCountsAsReadOnlyUntilItTakesThemAgain) {
     auto& store = provide<Preferences>(folder.path);
     store.setString("save", "old");
     ASSERT_TRUE(store.flush());
-    const WriteProtection protection({file, file.string() + "-wal"});
-    ASSERT_TRUE(protection.holds()) << "Neither the immutable flag nor the permissions keep this program from writing.";
-    // What the store says when the system gives no reason for a refused write.
-    EXPECT_EQ(storeFaultOfLostWrite(file), StoreFault::readOnly);
+    {
+        std::vector<fs::path> files;
+        for (const char* suffix : {"", "-wal", "-shm"})
+            if (const fs::path each = file.string() + suffix; fs::exists(each)) files.push_back(each);
+        const WriteProtection protection(files);
+        ASSERT_TRUE(protection.holds())
+            << "Neither the immutable flag nor the permissions keep this program from writing.";
+        // What the store says when the system gives no reason for a refused write.
+        EXPECT_EQ(storeFaultOfLostWrite(file), StoreFault::readOnly);
 
-    // Only the immutable flag, which a privileged user sets, also holds against the file that the store has open; the
-    // permissions of an open file are no longer asked.
-    store.setString("save", std::string(100'000, 'n'));
-    EXPECT_EQ(store.flush(), !protection.isImmutable());
-    EXPECT_EQ(store.fault(), protection.isImmutable() ? StoreFault::readOnly : StoreFault::none);
-    EXPECT_EQ(takeErrors().size(), protection.isImmutable() ? 1 : 0);
+        store.setString("save", std::string(100'000, 'n'));
+        EXPECT_FALSE(store.flush());
+        EXPECT_EQ(store.fault(), StoreFault::readOnly);
+        run(60);
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Could not save")));
+    }
+    run(60);
+    EXPECT_EQ(store.fault(), StoreFault::none);
+    EXPECT_EQ(onDisk("save"), std::string(100'000, 'n'));
 }
 
 TEST_F(PreferencesTest, ADamagedStoreThatCannotBeSetAsideKeepsValuesOnlyInMemory) {
