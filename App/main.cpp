@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 
@@ -58,6 +59,9 @@ void run(const Arguments& arguments) {
 }  // namespace Kelvara::tolvane
 
 int main(int count, char** words) {
+    // A file that would grow past this program's limit is then refused as on a full disk, and the game tells the
+    // player, rather than the system ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     using namespace Kelvara::tolvane;
     try {
         run(Arguments::parse({words + 1, words + count}));

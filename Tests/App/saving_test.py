@@ -75,9 +75,8 @@ class SavingTest(unittest.TestCase):
 
     def start(self, *wrapper):
         environment = {**os.environ, "SDL_VIDEODRIVER": "offscreen", "ALSOFT_DRIVERS": "null"}
-        # The signal for a file that is too large stays ignored, as Python has it, so that such a write just fails.
         game = subprocess.Popen([*wrapper, self.folder / "tolvane", "--windowed", "--data-dir", self.data],
-                                env=environment, restore_signals=False, stderr=subprocess.PIPE, text=True)
+                                env=environment, stderr=subprocess.PIPE, text=True)
         self.addCleanup(game.kill)
         return game
 
@@ -145,18 +144,21 @@ class SavingTest(unittest.TestCase):
         self.assertEqual(game.returncode, 0)
         self.assertGreater(play_in(self.copy_of_data())["playTime"], before)
 
-    def test_a_full_disk_keeps_the_old_save_and_is_logged(self):
+    def test_a_full_disk_keeps_the_old_save_is_logged_and_saved_again_once_there_is_room(self):
         game, seen = self.start_saving(0)
-        _, no_limit = resource.prlimit(game.pid, resource.RLIMIT_FSIZE)
-        resource.prlimit(game.pid, resource.RLIMIT_FSIZE, (0, no_limit))
+        limits = resource.prlimit(game.pid, resource.RLIMIT_FSIZE)
+        # No file may grow, as on a full disk; the system's default for such a write is to end the program.
+        resource.prlimit(game.pid, resource.RLIMIT_FSIZE, (0, limits[1]))
         self.assertTrue(any("error: Could not save" in line for line in game.stderr))
         old = self.ledger_of_running(game)["count"]
         self.assertGreaterEqual(old, seen["count"])
 
         time.sleep(0.2)
         self.assertIsNone(game.poll())
+        resource.prlimit(game.pid, resource.RLIMIT_FSIZE, limits)
+        self.saved_beyond(game, old)
         self.kill(game)
-        self.kill(self.start_saving(old)[0])
+        self.kill(self.start_saving(ledger_in(self.copy_of_data())["count"])[0])
 
     def test_a_store_made_immutable_mid_play_is_told_and_saved_again_once_it_may_be(self):
         game, _ = self.start_saving(0)
