@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -87,9 +89,14 @@ private:
 };
 
 /// The database gives its side files the permissions of the main one, so that one has to be private from the start.
+/// A folder in which it cannot be made is refused for the reason that the system gives.
 void createPrivately(const fs::path& path) {
     constexpr mode_t ownerOnly = S_IRUSR | S_IWUSR;
-    if (const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly); file >= 0) close(file);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly);
+    if (file >= 0)
+        close(file);
+    else if (errno != EEXIST)
+        throw StoreFailure(std::strerror(errno), storeFaultOf(errno));
     if (fs::is_regular_file(path)) chmod(path.c_str(), ownerOnly);
 }
 

@@ -233,15 +233,24 @@ TEST_F(PreferencesTest, AStoreThatStopsTakingWritesCountsAsReadOnlyUntilItTakesT
     EXPECT_EQ(onDisk("save"), std::string(100'000, 'n'));
 }
 
-TEST_F(PreferencesTest, ADamagedStoreThatCannotBeSetAsideKeepsValuesOnlyInMemory) {
-    tools::writeFile(file, "this is not a database, whatever it is");
-    const WriteProtection protection({folder.path});
-    ASSERT_TRUE(protection.holds()) << "Neither the immutable flag nor the permissions keep this program from writing.";
+TEST_F(PreferencesTest, AStoreThatCannotBeBegunInAFolderThatMayNotBeWrittenIsReadOnlyAndKeptInMemory) {
+    // A damaged store that cannot be set aside, and an empty folder in which none can be made.
+    for (const bool isDamaged : {true, false}) {
+        SCOPED_TRACE(isDamaged ? "damaged" : "empty");
+        if (isDamaged)
+            tools::writeFile(file, "this is not a database, whatever it is");
+        else
+            fs::remove(file);
+        application.emplace();
+        const WriteProtection protection({folder.path});
+        ASSERT_TRUE(protection.holds())
+            << "Neither the immutable flag nor the permissions keep this program from writing.";
 
-    Preferences& store = providePreferences(folder.path);
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Cannot keep saves")));
-    EXPECT_FALSE(store.isUsable());
-    EXPECT_EQ(store.fault(), StoreFault::readOnly);
+        Preferences& store = providePreferences(folder.path);
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Cannot keep saves")));
+        EXPECT_FALSE(store.isUsable());
+        EXPECT_EQ(store.fault(), StoreFault::readOnly);
+    }
 }
 
 TEST_F(PreferencesTest, ASecondCopyAndAnUnusableFolderStopWithAMessage) {
