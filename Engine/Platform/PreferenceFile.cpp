@@ -128,8 +128,9 @@ PreferenceFile::Values PreferenceFile::openOrSetAside() {
     try {
         return connectAndRead();
     } catch (const Damage& damage) {
-        const fs::path kept = setAside();
-        logError("{} is damaged ({}) and was set aside as {}", _path.string(), damage.what(), kept.filename().string());
+        _setAside = setAside();
+        logError("{} is damaged ({}) and was set aside as {}", _path.string(), damage.what(),
+                 _setAside.filename().string());
         return connectAndRead();
     }
 }

@@ -26,6 +26,9 @@ public:
     /// and replaced by an empty one. Throws a `StoreFailure` when the file is sound but cannot be used.
     Values open();
 
+    /// The name under which `open` set a damaged file aside; empty when it set none aside.
+    const std::filesystem::path& setAsidePath() const { return _setAside; }
+
     /// Writes all of `changes` durably, or throws (a `StoreFailure` when the disk is at fault) and writes none.
     void write(const Values& changes);
 
@@ -41,6 +44,7 @@ private:
     std::filesystem::path setAside();
 
     std::filesystem::path _path;
+    std::filesystem::path _setAside;
     std::unique_ptr<sqlite3, Closer> _database;
 };
 

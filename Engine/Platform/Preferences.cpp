@@ -18,7 +18,8 @@ constexpr std::int64_t flushDelayMilliseconds = 500;
 Preferences::Preferences(std::filesystem::path dataFolder)
     : _folder(std::in_place, std::move(dataFolder)),
       _file(std::in_place, _folder->path() / fileName),
-      _values(_file->open()) {}
+      _values(_file->open()),
+      _setAside(_file->setAsidePath()) {}
 
 Preferences::Preferences(StoreFault unusable) : _fault(unusable) {}
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "Engine/Core/Service.h"
 #include "Engine/Platform/DataFolder.h"
@@ -26,6 +27,10 @@ public:
     /// Why the store cannot write now: since the last flush failed, or for good when it has no file. `none` while
     /// flushes succeed.
     StoreFault fault() const { return _fault; }
+
+    /// The damaged file that was set aside when the store was opened, given once so that the player is told once;
+    /// empty after that, or when none was.
+    std::filesystem::path takeSetAside() { return std::exchange(_setAside, {}); }
 
     bool has(std::string_view key) const { return _values.contains(key); }
 
@@ -54,6 +59,7 @@ private:
     std::optional<PreferenceFile> _file;
     PreferenceFile::Values _values;
     PreferenceFile::Values _unflushed;
+    std::filesystem::path _setAside;
     std::optional<std::int64_t> _flushTick;  ///< When the next flush is due; set by the first frame after a change.
     std::string _lastFailure;                ///< A disk that stays full is logged once, not twice a second.
     StoreFault _fault = StoreFault::none;

@@ -1,8 +1,10 @@
+#include "Engine/Platform/Preferences.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Script/Variables.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Front.h"
+#include "Tools/Support/Files.h"
 
 namespace Kelvara::tolvane {
 namespace {
@@ -122,6 +124,25 @@ TEST_F(Play, TheDPadFindsNewGameOnAFreshTitle) {
     game.press(GamepadButton::DpadDown);
     game.press(GamepadButton::East);
     game.waitForScene("intro");
+}
+
+TEST_F(Play, SavesThatCannotBeReadAreSetAsideAndTheTitleNamesTheirFileOnce) {
+    const std::filesystem::path store = game.dataFolder() / engine::Preferences::fileName;
+    game.relaunch([&] { tools::writeFile(store, "this is not a database, whatever it is"); });
+    game.start();
+    EXPECT_THAT(game.takeErrors(), testing::ElementsAre(HasSubstr("set aside")));
+    game.waitUntilShown("SetAsideNotice");
+    EXPECT_TRUE(game.shows("The saves could not be read."));
+    EXPECT_TRUE(game.shows(store.string() + ".damaged-1"));
+    EXPECT_FALSE(game.canPress("NewGame"));
+    game.tap("SetAsideNotice/Yes");
+    EXPECT_FALSE(game.isShown("SetAsideNotice"));
+
+    game.tap("Extras/Credits");
+    game.waitForScene("credits");
+    game.tap("Skip");
+    game.waitUntil("the title has faded in", [&] { return game.canPress("NewGame"); });
+    EXPECT_FALSE(game.isShown("SetAsideNotice"));
 }
 
 TEST_P(PlayByEveryHand, TheTitleLeadsToTheCommunityAndToTheCreditsAndBack) {

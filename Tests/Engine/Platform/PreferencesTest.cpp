@@ -144,10 +144,13 @@ TEST_F(PreferencesTest, EveryDamagedFileIsSetAsideWhole) {
     const std::string sound = readFile(file);
     const std::vector<std::string> damaged{"this is not a database, whatever it is", sound.substr(0, sound.size() / 2),
                                            sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xFF')};
-    for (const std::string& bytes : damaged) {
-        tools::writeFile(folder.path / "preferences.db", bytes);
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        tools::writeFile(folder.path / "preferences.db", damaged[i]);
         Preferences store(folder.path);
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("set aside")));
+        // Given once, for the player to be told once.
+        EXPECT_EQ(store.takeSetAside(), fmt::format("{}.damaged-{}", file.string(), i + 1));
+        EXPECT_EQ(store.takeSetAside(), "");
         EXPECT_FALSE(store.has("save"));
         store.setInt("again", 1);
         EXPECT_TRUE(store.flush());
