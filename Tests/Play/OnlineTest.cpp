@@ -221,7 +221,7 @@ TEST_F(Online, AnEmptySaveNeverOverwritesABackedUpPlayAndAnUnreadableBackupChang
     game->tap("Extras/Backup");
     game->tap("CloudBackup/Disable");
     sync();
-    EXPECT_TRUE(game->isShown("signin_error"));
+    EXPECT_TRUE(game->isShown("backup_unreadable"));
     EXPECT_EQ(storedStamps(), 5);
     EXPECT_THROW(backupOf(id), std::runtime_error);
 }
