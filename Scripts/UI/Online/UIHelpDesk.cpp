@@ -1,5 +1,6 @@
 #include "Scripts/UI/Online/UIHelpDesk.h"
 
+#include "Engine/Platform/Preferences.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/TextInput.h"
@@ -71,6 +72,12 @@ engine::Task<> UIHelpDesk::recieve() {
     const int result = co_await waitFor(GateKeeper::helpRecieve(downloadEmailInput->text(), pinInput->text()));
     if (result != HelpDeskResultCode::done) co_return showFailure(result, false);
     clearInputs();
+    if (!engine::preferences().flush()) {
+        // The title restarts with the save that came all the same, but the player learns first that it isn't kept yet.
+        showMessage(Message::receivedWaiting);
+        co_await engine::waitUntil(
+            [this] { return !engine::CanvasGroup::allowInteraction(errorMessageDialog->object()); });
+    }
     Title::instance->reloadTitleScene();
 }
 

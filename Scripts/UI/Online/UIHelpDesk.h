@@ -29,6 +29,7 @@ public:
         noPin = 11,
         noSuchSave = 12,
         unreadableSave = 13,
+        receivedWaiting = 14,  ///< The save that came is waiting to be saved.
     };
 
     static inline engine::Ref<UIHelpDesk> instance;
