@@ -228,6 +228,9 @@ TEST_P(Gallery, SavesThatFail) {
         const OtherWriter otherCopy(game.dataFolder() / engine::Preferences::fileName);
         GateKeeper::saveNow();
         look("save_notice");
+        game.tap("SaveNotice/Yes");
+        game.closeWindow();
+        look("save_notice_on_close");
     }
     game.takeErrors();
 

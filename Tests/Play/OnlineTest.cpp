@@ -140,6 +140,13 @@ TEST_F(Online, PlainHttpGoesOnlyToThisMachine) {
     EXPECT_EQ(allowed->status, 404);
 }
 
+TEST_F(Online, ASecondDevelopmentServerCannotTakeThePortOfOneThatRuns) {
+    const std::string url = server.url();
+    const int port = engine::parseInt(url.substr(url.rfind(':') + 1)).value();
+    EXPECT_THAT([&] { const DevServer second(serverFolder.path, port); },
+                testing::ThrowsMessage<std::runtime_error>(fmt::format("port {} is in use", port)));
+}
+
 TEST_F(Online, APlayMovesToASecondInstallationByItsID) {
     install(777);
     sync();

@@ -65,6 +65,43 @@ TEST_F(Play, ASlotSaveIsCalledOnFileOnlyOnceItHasReachedTheDisk) {
     EXPECT_THAT(steps::readOn(game), HasSubstr("on file"));
 }
 
+TEST_F(Play, ClosingTheWindowWhileSavesFailAsksFirstAndASecondCloseQuits) {
+    const auto closeWhileSavesFail = [&](const std::function<void()>& answer) {
+        game.continueIn("home_desk");
+        {
+            const OtherWriter otherCopy(game.dataFolder() / engine::Preferences::fileName);
+            game.closeWindow();
+            EXPECT_FALSE(game.hasQuit());
+            game.waitUntilShown("SaveNotice/No");
+            EXPECT_TRUE(game.shows(inUse) && game.shows("Keep playing") && game.shows("Quit without saving"));
+            answer();
+        }
+        EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("Could not save")));
+        game.relaunch();
+    };
+    closeWhileSavesFail([&] {
+        game.tap("SaveNotice/Yes");
+        EXPECT_FALSE(game.isShown("SaveNotice") || game.hasQuit());
+        game.tap("RightPanel/Menu");
+        game.tap("SaveAndQuit");
+        game.waitUntilShown("SaveNotice");
+        EXPECT_FALSE(game.shows("Keep playing") || game.isShown("SaveNotice/No")) << "Asked, though not closing.";
+        game.tap("SaveNotice/Yes");
+        game.closeWindow();
+        game.waitUntilShown("SaveNotice/No");
+        game.tap("SaveNotice/No");
+        EXPECT_TRUE(game.hasQuit());
+    });
+    closeWhileSavesFail([&] {
+        game.closeWindow();
+        EXPECT_TRUE(game.hasQuit());
+    });
+
+    game.continueIn("home_desk");
+    game.closeWindow();
+    EXPECT_TRUE(game.hasQuit()) << "A close that saves asks nothing.";
+}
+
 TEST_F(Play, AtTheTitleASettingThatCannotBeSavedIsToldToo) {
     game.start();
     game.waitForScene("title");
