@@ -1,6 +1,7 @@
 #include "Tests/Support/Steps/Tower.h"
 
 #include "Engine/Render/SpriteMask.h"
+#include "Engine/Tween/TweenAnimation.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Sight.h"
 #include "Tests/Support/Steps/Front.h"
@@ -120,6 +121,18 @@ TEST_F(Play, TheNeighbourShowsZerosUntilHisTimeAndDialsOnceInATurn) {
     setClock(game, 150, 1);
     game.wait(5);
     EXPECT_TRUE(game.isShown("Dial/Glint"));
+}
+
+TEST_F(Play, TheNeighboursClockShowsTheHandThatHeDialsBy) {
+    game.continueIn("tower_peep", 0, keeperMet);
+    const auto hand = game.find("Room/ClockOnWall/Hand");
+    for (const int degrees : {120, 30}) {  // Between two lit arcs, then on the first.
+        setClock(game, degrees);
+        game.wait(0.1F);
+        EXPECT_TRUE(game.isShown("Room/ClockOnWall/Hand"));
+        EXPECT_NEAR(hand->worldAngle(), -degrees, 0.5F);
+        EXPECT_EQ(game.get<engine::TweenAnimation>("Room/Neighbour")->isPlaying(), degrees == 30);
+    }
 }
 
 TEST_F(Play, TheTelescopeFollowsDragAndStickAndIsCentredForTheNextLook) {
