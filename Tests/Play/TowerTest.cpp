@@ -157,6 +157,25 @@ TEST_F(Play, TheTelescopeFollowsDragAndStickAndIsCentredForTheNextLook) {
     EXPECT_EQ(tube->localPosition().x, 0);
 }
 
+TEST_F(Play, TheClockRoomShowsTheSafeAsItIs) {
+    const struct {
+        Progress::Counts variables;
+        bool isOpen, isBoxShut, isScrapIn;
+    } safes[]{{{}, false, false, false},
+              {{{"secret_dial_lock_opened", 1}}, true, true, false},
+              {{{"secret_dial_lock_opened", 1}, {"tower_safe|box", 1}}, true, false, true},
+              {{{"secret_dial_lock_opened", 1}, {"tower_safe|box", 1}, {"story|number", 1}}, true, false, false}};
+    for (const auto& safe : safes) {
+        Progress progress = keeperMet;
+        for (const auto& [key, value] : safe.variables) progress.variables[key] = value;
+        game.continueIn("tower_hall", 2, progress);
+        SCOPED_TRACE(safe.variables.size());
+        EXPECT_EQ(game.isShown("Safe"), safe.isOpen);
+        EXPECT_EQ(game.isShown("Safe/Lid"), safe.isBoxShut);
+        EXPECT_EQ(game.isShown("Safe/Scrap"), safe.isScrapIn);
+    }
+}
+
 TEST_F(Play, WrongTriesOpenNeitherTheSafeNorItsBox) {
     game.continueIn("tower_safe", 0, keeperMet);
     dial(game, "47509");
