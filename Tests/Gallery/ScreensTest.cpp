@@ -124,6 +124,11 @@ TEST_P(Gallery, TalkAndLog) {
     game.tap("RightPanel/Log");
     look("log_empty");
     goBack(game);
+    game.tap("quay_stamps");
+    look("pickup");
+    game.tap("ItemInfo/Close");
+    look("pickup_message", 1);
+    readOn(game);
     game.drive("east");
     game.wait(2);
     game.tap("Sweeper");
