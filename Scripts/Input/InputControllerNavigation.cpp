@@ -132,6 +132,10 @@ Ref<Selectable> InputController::stepFrom(Selectable& current, MoveDirection dir
         if (isAlongList && window && window->checkActiveForward()) return selectRow(neighbour, dir);
     } else if (const auto ownList = current.object().getInParents<ScrollView>()) {
         if (const auto row = nextRowOf(*ownList, current, dir)) return selectRow(row, dir);
+    } else if (const auto uncovered =
+                   current.findNeighbour(dir, [this](const Selectable& other) { return isUsable(other); })) {
+        // The nearest one is behind a window that lies over this one's: step past it to the nearest one in sight.
+        return select(uncovered);
     }
     return &current;
 }
