@@ -1,6 +1,7 @@
 #include <map>
 
 #include "Engine/Input/KeyTrigger.h"
+#include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Selectable.h"
 #include "Scripts/Base/GateKeeper.h"
@@ -28,6 +29,14 @@ protected:
     void useArrowKeys() {
         byArrowKeys = true;
         game.use(Hand::mouse);
+    }
+
+    /// Presses what the step has chosen.
+    void confirm() {
+        if (byArrowKeys)
+            game.press(engine::Key::Enter);
+        else
+            game.press(East);
     }
 
     void stepTowards(engine::GamepadButton direction) {
@@ -98,20 +107,42 @@ protected:
     Answers() {
         if (GetParam()) useArrowKeys();
     }
+
+    /// With a play going on, a saved play and a backup in the cloud.
+    void startAtTheTitle() {
+        PlayerDataSet document;
+        document.currentPlayData.emplace();
+        document.playDatas.emplace_back();
+        document.isEnableCloudSync = true;
+        document.cloudID = "backed-up";
+        GateKeeper::saveAll(document, true);
+        game.start();
+        game.waitForScene("title");
+        game.waitUntil("the menu takes presses", [this] { return game.canPress("NewGame"); });
+    }
+
+    /// Asks the question once for each way of the first step, which must go to the answer that keeps, and presses it.
+    void expectToStartOn(std::string_view keeper, std::initializer_list<const char*> askers) {
+        for (const auto direction : {DpadDown, DpadRight, DpadUp, DpadLeft}) {
+            for (const char* asker : askers) game.tap(asker);
+            game.waitUntil("the question takes presses", [&] { return game.canPress(keeper); });
+            game.wait(0.5F);  // Past the second half of the tap that asked.
+            stepTowards(direction);
+            const Ref<Object> chosen = controlUnderCursor();
+            EXPECT_EQ(chosen ? chosen->label() : "nothing", game.find(keeper)->label())
+                << "after a first step by D-pad button " << static_cast<int>(direction);
+            confirm();
+            game.wait(1);
+            EXPECT_FALSE(game.isShown(keeper));
+        }
+    }
 };
+
 INSTANTIATE_TEST_SUITE_P(, Answers, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "ArrowKeys" : "DPad"; });
 
 TEST_P(Answers, ReachEveryButtonOfTheTitlesQuestionsAndPanels) {
-    PlayerDataSet document;
-    document.currentPlayData.emplace();
-    document.playDatas.emplace_back();
-    document.isEnableCloudSync = true;
-    document.cloudID = "backed-up";
-    GateKeeper::saveAll(document, true);
-    game.start();
-    game.waitForScene("title");
-    game.waitUntil("the menu takes presses", [this] { return game.canPress("NewGame"); });
+    startAtTheTitle();
     expectToReachAllOf("TitleMenu");
     expectToReachAllOfEach({
         {{"NewGame"}, "ReplacePlay", "ReplacePlay/No"},
@@ -153,6 +184,29 @@ TEST_P(Answers, ReachEveryButtonOfTheGamesQuestionsAndPanels) {
 
     game.continueIn("home_desk", 0, {.variables = {{"home_desk|charged", 1}}, .gas = 0.05F});
     expectToReachAllOfEach({{{"navi_arrow_east"}, "GameOver", "GameOver/ToTitle"}});
+}
+
+TEST_P(Answers, TheTitlesQuestionsThatReplaceOrRemoveStartOnTheAnswerThatKeeps) {
+    startAtTheTitle();
+    expectToStartOn("ReplacePlay/No", {"NewGame"});
+    game.tap("LoadGame");
+    expectToStartOn("ReplacePlay/No", {"SavedRounds/Slot1"});
+    game.tap("SavedRounds/Close");
+    game.tap("Extras/Backup");
+    expectToStartOn("ConfirmRemoval/No", {"CloudBackup/Delete"});
+    game.tap("CloudBackup/Close");
+    EXPECT_TRUE(engine::scenes().isLoaded("title"));
+    EXPECT_TRUE(GateKeeper::loadAll().isCloudBackupOn());
+}
+
+TEST_P(Answers, TheTypewriterAsksToTypeOverAReportStartingOnNo) {
+    game.continueIn("home_desk", 0, {.stamps = 7});
+    game.tap("Typewriter");
+    game.tap("SaveSlots/Slot1");
+    readOn(game);
+    game.play().stamp = 8;
+    expectToStartOn("MessageWindow/No", {"Typewriter", "SaveSlots/Slot1"});
+    EXPECT_EQ(GateKeeper::loadAll().playDatas.at(0).stamp, 7);
 }
 
 TEST_F(DPad, ReachesEveryTabAndRowOfTheBag) {
