@@ -31,6 +31,8 @@ void runMainLoop(engine::Application& application, engine::Window& window, engin
     Pacer pacer;
     while (!application.isQuitting()) {
         const engine::WindowNews news = pump.pump(engine::service<engine::Devices>());
+        if (news.isCloseAsked) application.close();
+        if (application.isQuitting()) return;
         application.setPaused(news.isMinimised || news.isQuitAsked);
         if (news.isQuitAsked) return;
         if (news.isMinimised) continue;

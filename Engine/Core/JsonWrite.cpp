@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "Engine/Core/Json.h"
 
@@ -90,8 +89,9 @@ constexpr double firstWithExponent = 1e7;
 /// The shortest digits that read back as the same float, always with a point or an exponent. An exponent has a sign
 /// and at least two digits.
 void writeFraction(const Json& json, std::string& out) {
-    if (!(std::abs(json.asNumber()) <= std::numeric_limits<float>::max())) json.fail("a number is not finite");
+    // Compared as a float, because the largest float's own shortest text reads as a double a little past it.
     const auto value = static_cast<float>(json.asNumber());
+    if (!std::isfinite(value)) json.fail("a number is not finite");
     const double magnitude = std::abs(static_cast<double>(value));
     const bool isPlain = magnitude == 0 || (magnitude >= smallestPlain && magnitude < firstWithExponent);
     std::array<char, 32> buffer{};

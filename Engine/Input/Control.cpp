@@ -8,7 +8,8 @@ Device deviceOf(const Control& control) {
     if (!std::holds_alternative<PointerControl>(control)) return Device::Gamepad;
     switch (std::get<PointerControl>(control)) {
         case PointerControl::MousePosition:
-        case PointerControl::MouseWheel: return Device::Mouse;
+        case PointerControl::MouseWheel:
+        case PointerControl::MousePress: return Device::Mouse;
         case PointerControl::TouchPosition:
         case PointerControl::TouchPress: return Device::Touchscreen;
         default: return Device::VirtualMouse;

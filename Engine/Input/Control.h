@@ -13,6 +13,7 @@ ENGINE_ENUM_CLASS(Device, Keyboard, Mouse, Touchscreen, Gamepad, VirtualMouse)
 enum class PointerControl : std::uint8_t {
     MousePosition,
     MouseWheel,
+    MousePress,  ///< The left button, or the keys that press the pointer while the mouse points: `Input::mousePress`.
     TouchPosition,  ///< Of the first finger, like `TouchPress`.
     TouchPress,
     VirtualMousePosition,

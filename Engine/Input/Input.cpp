@@ -15,6 +15,7 @@ Vec2 valueOf(const Input& input, PointerControl control) {
     switch (control) {
         case PointerControl::MousePosition: return input.mousePosition();
         case PointerControl::MouseWheel: return input.wheel();
+        case PointerControl::MousePress: return {input.mousePress().value, 0};
         case PointerControl::TouchPosition: return touches.empty() ? input.mousePosition() : touches.front().position;
         case PointerControl::TouchPress: return {!touches.empty() && touches.front().isDown() ? 1.0F : 0.0F, 0};
         case PointerControl::VirtualMousePosition: return input.virtualMouse.position;
@@ -33,9 +34,9 @@ Vec2 valueOf(const Input& input, Button button) {
 Input::Input() {
     using enum PointerControl;
     actions.point.bind({MousePosition, TouchPosition, VirtualMousePosition});
-    actions.click.bind({MouseButton::Left, TouchPress, VirtualMouseButton});
+    actions.click.bind({MousePress, TouchPress, VirtualMouseButton});
     actions.scroll.bind({MouseWheel});
-    actions.submit.bind({GamepadButton::East, Key::Enter});
+    actions.submit.bind({GamepadButton::East, Key::Enter, Key::Space});
     auto& [left, up, right, down] = actions.navigate;
     left.bind({GamepadButton::DpadLeft, Key::Left});
     up.bind({GamepadButton::DpadUp, Key::Up});
@@ -76,8 +77,7 @@ void Input::onPhase(Phase phase) {
     if (phase != Phase::input) return;
     Devices& devices = service<Devices>();
     advance(devices.pending, devices.textInputArea.has_value());
-    if (navigation() != MoveDirection::None) virtualMouse.isSetAside = true;
-    virtualMouse.button.advance(virtualMouse.isSetAside ? 0 : virtualMouse.press.read(*this).x);
+    pressPointer();
     submit.advance(actions.submit.read(*this).x);
 
     if (!currentPointer.button.isDown()) choosePointerDevice();
@@ -89,6 +89,21 @@ void Input::onPhase(Phase phase) {
     const bool isRefused = isRefusingPress || (!currentPointer.button.isDown() && arePressesRefused());
     wasRefusingPress = std::exchange(isRefusingPress, click >= pressPoint && isRefused);
     currentPointer.button.advance(isRefusingPress ? 0 : click);
+}
+
+/// Sends the keys to the mouse or to the virtual mouse, deciding while they are up, so that they press what is lit.
+void Input::pressPointer() {
+    const bool isStep = navigation() != MoveDirection::None;
+    if (isStep) virtualMouse.isSetAside = true;
+    isMouseAhead = !isStep && (isMouseAhead || wasMouseUsed());
+    pressKeys.advance(virtualMouse.press.read(*this, Device::Keyboard).x);
+    if (!pressKeys.wasDown) {
+        areKeysOnMouse = isMouseAhead && currentPointer.isPresent && currentPointer.device == Device::Mouse;
+    }
+    const float forVirtualMouse =
+        areKeysOnMouse ? virtualMouse.press.read(*this, Device::Gamepad).x : virtualMouse.press.read(*this).x;
+    virtualMouse.button.advance(virtualMouse.isSetAside ? 0 : forVirtualMouse);
+    mouseButton.advance(std::max(button(MouseButton::Left).value, areKeysOnMouse ? pressKeys.value : 0));
 }
 
 void Input::choosePointerDevice() {

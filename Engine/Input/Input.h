@@ -14,7 +14,7 @@ namespace engine {
 struct VirtualMouse {
     Vec2 position;  ///< In the units of the cursor's canvas, from its lower left corner.
     ButtonState button;
-    InputAction press;        ///< What presses `button`.
+    InputAction press;        ///< What presses `button`. Its keys press the mouse instead while that points.
     bool isSetAside = false;  ///< From a step of the navigate actions until it moves: a press then means submit.
 };
 
@@ -43,6 +43,10 @@ public:
     Input();
 
     [[nodiscard]] const Pointer& pointer() const { return currentPointer; }
+    /// The mouse's left button. The keys that press the virtual mouse press this instead while the mouse points, that
+    /// is while it is the pointer and has been used since the last step of the navigate actions; a press of those keys
+    /// keeps to the device that it began on.
+    [[nodiscard]] const ButtonState& mousePress() const { return mouseButton; }
     /// Whether submit went down in this frame. A button that also clicks the pointer only clicks.
     [[nodiscard]] bool wasSubmitted() const { return submit.wentDown() && !currentPointer.button.wentDown(); }
     /// The direction that is held.
@@ -77,7 +81,13 @@ private:
     void choosePointerDevice();
     void pointWith(Device device);
 
+    void pressPointer();
+
     Pointer currentPointer;
+    ButtonState mouseButton;
+    bool isMouseAhead = false;    ///< The mouse has been used since the last step of the navigate actions.
+    ButtonState pressKeys;        ///< The keys that press the virtual mouse.
+    bool areKeysOnMouse = false;  ///< They press the mouse: decided as they go down, kept until they are up again.
     ButtonState submit;
     double refusePressesUntil = 0;
     bool isRefusingPress = false;

@@ -111,6 +111,8 @@ void noteWindow(const SDL_Event& event, WindowNews& news) {
     const int change = event.type == SDL_WINDOWEVENT ? static_cast<int>(event.window.event) : SDL_WINDOWEVENT_NONE;
     if (event.type == SDL_QUIT) {
         news.isQuitAsked = true;
+    } else if (change == SDL_WINDOWEVENT_CLOSE) {
+        news.isCloseAsked = true;
     } else if (event.type == SDL_APP_WILLENTERBACKGROUND || change == SDL_WINDOWEVENT_MINIMIZED) {
         news.isMinimised = true;
     } else if (event.type == SDL_APP_DIDENTERFOREGROUND || change == SDL_WINDOWEVENT_RESTORED ||
@@ -144,6 +146,7 @@ DevicePump::DevicePump() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // The game may ask before it ends.
 }
 
 WindowNews DevicePump::pump(Devices& devices) {

@@ -7,8 +7,9 @@ namespace engine {
 
 /// What has happened to the window since the last `DevicePump::pump`.
 struct WindowNews {
-    bool isQuitAsked = false;  ///< By the close button, SIGINT or SIGTERM.
-    bool isMinimised = false;  ///< Whether it is minimised or in the background now.
+    bool isCloseAsked = false;  ///< By the window's close button.
+    bool isQuitAsked = false;   ///< By SIGINT or SIGTERM.
+    bool isMinimised = false;   ///< Whether it is minimised or in the background now.
 };
 
 /// Serves `Devices` from the real keyboard, mouse, touch screen and gamepads. Make it after the window. Any number of

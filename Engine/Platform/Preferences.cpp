@@ -56,7 +56,10 @@ void Preferences::set(std::string_view key, PreferenceFile::Value value) {
 bool Preferences::flush() {
     _flushTick.reset();
     if (!_file) return false;
-    if (_unflushed.empty()) return true;
+    if (_unflushed.empty()) {
+        flushIfRoom();
+        return true;
+    }
     try {
         _file->write(_unflushed);
     } catch (const std::runtime_error& failure) {
@@ -69,11 +72,24 @@ bool Preferences::flush() {
     _unflushed.clear();
     _lastFailure.clear();
     _fault = StoreFault::none;
+    flushIfRoom();
     return true;
 }
 
+void Preferences::flushIfRoom() {
+    for (auto& [key, value] : _ifRoom) {
+        try {
+            _file->write({{key, value}});
+            _values.insert_or_assign(key, std::move(value));
+        } catch (const std::runtime_error& failure) {
+            logError("\"{}\" was dropped: {}", key, failure.what());
+        }
+    }
+    _ifRoom.clear();
+}
+
 void Preferences::onPhase(Phase phase) {
-    if (phase != Phase::output || _unflushed.empty()) return;
+    if (phase != Phase::output || (_unflushed.empty() && _ifRoom.empty())) return;
     if (!_flushTick) _flushTick = Time::tickCount() + flushDelayMilliseconds;
     if (Time::tickCount() >= *_flushTick) flush();
 }

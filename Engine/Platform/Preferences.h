@@ -42,9 +42,13 @@ public:
     void setString(std::string_view key, std::string value) { set(key, std::move(value)); }
     void setInt(std::string_view key, int value) { set(key, std::int64_t{value}); }
     void setFloat(std::string_view key, float value) { set(key, double{value}); }
+    /// Keeps a text that matters less than the others: it is written on its own, once the other changes have reached
+    /// the disk, so that it never holds them back, and dropped with a log line when the disk has no room for it. Until
+    /// it is written it cannot be read, and a newer text under the same key replaces it.
+    void setStringIfRoom(std::string_view key, std::string value) { _ifRoom[std::string(key)] = std::move(value); }
 
     /// Writes every change in one durable transaction. When that fails it logs why, leaves the disk as it was, tries
-    /// again later by itself, and returns false.
+    /// again later by itself, and returns false. Texts kept only if there is room follow in a transaction of their own.
     bool flush();
 
     void onPhase(Phase phase) override;
@@ -54,15 +58,17 @@ private:
     template <class Kind>
     const Kind* find(std::string_view key) const;
     void set(std::string_view key, PreferenceFile::Value value);
+    void flushIfRoom();
 
     std::optional<DataFolder> _folder;
     std::optional<PreferenceFile> _file;
     PreferenceFile::Values _values;
     PreferenceFile::Values _unflushed;
-    std::filesystem::path _setAside;
+    PreferenceFile::Values _ifRoom;          ///< Written after `_unflushed` has been, or dropped.
     std::optional<std::int64_t> _flushTick;  ///< When the next flush is due; set by the first frame after a change.
     std::string _lastFailure;                ///< A disk that stays full is logged once, not twice a second.
     StoreFault _fault = StoreFault::none;
+    std::filesystem::path _setAside;
 };
 
 inline Preferences& preferences() { return service<Preferences>(); }

@@ -56,4 +56,14 @@ void Application::setPaused(bool isNowPaused) {
     detail::pauseServices(paused);
 }
 
+void Application::close() {
+    setPaused(true);
+    isCloseHeld = false;
+    onClose.raise();
+    if (isCloseHeld)
+        setPaused(false);
+    else
+        quit();
+}
+
 }  // namespace engine

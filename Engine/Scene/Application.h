@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 
 namespace engine {
@@ -32,11 +33,19 @@ public:
     /// Asks the main loop to end after this frame.
     void quit() { quitting = true; }
     bool isQuitting() const { return quitting; }
+    /// The player closes the window. The application pauses, which saves, then raises `onClose` and quits, unless a
+    /// listener has called `holdClose`: then it goes on, no longer paused.
+    void close();
+    /// Keeps the close that `onClose` tells of from ending the run, so that the player can be asked first.
+    void holdClose() { isCloseHeld = true; }
+
+    Event<> onClose;
 
 private:
     Lifetime lifetime{"application"};
     bool paused = false;
     bool quitting = false;
+    bool isCloseHeld = false;
 };
 
 }  // namespace engine

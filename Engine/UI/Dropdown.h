@@ -32,6 +32,8 @@ public:
     void setValue(int index);
 
     bool isOpen() const { return !rows.empty(); }
+    /// Closes the list, as a click beside it does, and leaves the control selected.
+    void close();
 
     void onSubmit() override { open(); }
 
@@ -40,7 +42,6 @@ private:
     void onUpdate() override;
     void onDisable() override { close(); }
     void open();
-    void close();
     void addRow(int index);
     void placeList();
     void show(int index);

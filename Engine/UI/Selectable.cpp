@@ -15,10 +15,11 @@ void Selectable::describe(Fields<Selectable>& fields) {
 
 bool Selectable::isInteractable() const { return interactable && CanvasGroup::allowInteraction(object()); }
 
-Selectable* Selectable::findNeighbour(MoveDirection direction) const {
-    const auto choose = [this](const Ref<Selectable>& named, Vec2 heading) -> Selectable* {
+Selectable* Selectable::findNeighbour(MoveDirection direction,
+                                      const std::function<bool(const Selectable&)>& accepts) const {
+    const auto choose = [&](const Ref<Selectable>& named, Vec2 heading) -> Selectable* {
         if (navigation.mode == NavigationMode::Explicit) return named.get();
-        return navigation.mode == NavigationMode::Automatic ? nearestTowards(heading) : nullptr;
+        return navigation.mode == NavigationMode::Automatic ? nearestTowards(heading, accepts) : nullptr;
     };
     switch (direction) {
         case MoveDirection::Left: return choose(navigation.left, {-1, 0});
@@ -32,7 +33,7 @@ Selectable* Selectable::findNeighbour(MoveDirection direction) const {
 
 /// Of the controls whose centre lies beyond this one's edge, takes the one with the least gap between the two boxes. A
 /// gap across the heading counts more than one along it, so that a step stays in its row or column.
-Selectable* Selectable::nearestTowards(Vec2 heading) const {
+Selectable* Selectable::nearestTowards(Vec2 heading, const std::function<bool(const Selectable&)>& accepts) const {
     constexpr float gapAcrossWeight = 4;
     constexpr float centreAcrossWeight = 0.05F;
     const Ref<Canvas> canvas = object().getInParents<Canvas>();
@@ -53,7 +54,7 @@ Selectable* Selectable::nearestTowards(Vec2 heading) const {
         const Vec2 gap = glm::max(glm::abs(apart) - (own.size + other.size) * 0.5F, Vec2(0));
         const float cost =
             glm::dot(gap, along + across * gapAcrossWeight) + glm::dot(glm::abs(apart), across) * centreAcrossWeight;
-        if (cost >= leastCost || !control->isInteractable()) return;
+        if (cost >= leastCost || !control->isInteractable() || (accepts && !accepts(*control))) return;
         leastCost = cost;
         nearest = control;
     });

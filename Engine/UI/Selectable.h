@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Engine/Input/MoveDirection.h"
 #include "Engine/UI/PointerEvent.h"
 #include "Engine/UI/Widget.h"
@@ -47,8 +49,10 @@ public:
     /// Whether it responds: its own switch is on, and the canvas groups above it allow it.
     bool isInteractable() const;
 
-    /// Its neighbour that way, or null. An automatic neighbour is interactable, but may be covered or out of view.
-    Selectable* findNeighbour(MoveDirection direction) const;
+    /// Its neighbour that way, or null. An automatic neighbour is interactable, but may be covered or out of view,
+    /// unless `accepts` is given: then it is the nearest one that `accepts` takes.
+    Selectable* findNeighbour(MoveDirection direction,
+                              const std::function<bool(const Selectable&)>& accepts = {}) const;
 
     bool isSelected() const;
     /// Makes it the event system's selected object.
@@ -63,7 +67,7 @@ public:
     void passDown(Surface& surface) const override;
 
 private:
-    Selectable* nearestTowards(Vec2 heading) const;
+    Selectable* nearestTowards(Vec2 heading, const std::function<bool(const Selectable&)>& accepts) const;
 };
 
 }  // namespace engine

@@ -91,10 +91,7 @@ public:
     static void describe(engine::Fields<Tolvane_Play_Get_Gas_Free>& fields) { ENGINE_FIELDS(fields, freeValue); }
 
 private:
-    void run() override {
-        const FloatParamSet& gas = currentPlay().gas;
-        freeValue.set(engine::saturate(std::trunc(gas.max) - std::trunc(gas.value)));
-    }
+    void run() override { freeValue.set(EgoGasGauge::gasRoom()); }
 
     IntVar freeValue;
 };

@@ -26,8 +26,15 @@ private:
     engine::IntVar intResult;
 };
 
+/// The result, when asked for, is 1 once the save has reached the disk, and 0 while it waits for the disk.
 class Tolvane_SaveSlots_Save final : public ImmediateAction<UISaveSlots, WhenAbsent::finish> {
-    void run() override { UISaveSlots::instance->doSaveToSlot(); }
+public:
+    static void describe(engine::Fields<Tolvane_SaveSlots_Save>& fields) { ENGINE_FIELDS(fields, intResult); }
+
+private:
+    void run() override { intResult.set(UISaveSlots::instance->doSaveToSlot() ? 1 : 0); }
+
+    engine::IntVar intResult;
 };
 
 class Tolvane_Help_Common_Open final : public ImmediateAction<GameSystem, WhenAbsent::finish> {

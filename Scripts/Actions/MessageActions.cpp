@@ -27,7 +27,6 @@ private:
         // A state that has been left meanwhile, by an event or by its object going inactive, would hold the window
         // with nothing left to close it. It gives up as a cancelled wait does: no window, no event.
         if (script().entry() != entry) throw engine::Cancelled{};
-        if (!MessageTextBox::instance) co_return;
         MessageTextBox& window = *MessageTextBox::instance;
         if (isUseCommonTapButton.value())
             window.openWithNextButton(align);

@@ -14,6 +14,9 @@ namespace Kelvara::tolvane {
 
 struct BackendReply;
 
+/// Where a save document that comes from elsewhere was sent from.
+ENGINE_ENUM_CLASS(DocumentSource, cloud, helpDesk)
+
 /// Everything that is kept: the configuration, the sealed tables, the save document and the player's settings.
 ///
 /// The save document is never held in memory. Each save reads it from the store, changes its own part and writes it
@@ -65,8 +68,9 @@ public:
     static std::string createEmptyPlayDataCode();
     static std::string sealDocument(const PlayerDataSet& document);
     /// A document that comes from elsewhere. Throws when the text is not a sealed save document, or when it holds more
-    /// saved plays than there are slots; that one is kept like a damaged save.
-    static PlayerDataSet unsealDocument(std::string_view sealed);
+    /// saved plays than there are slots. The newest such refused document from each source is kept aside, once the
+    /// play is saved, if the disk has room for it.
+    static PlayerDataSet unsealDocument(std::string_view sealed, DocumentSource source);
 
     // The cloud backup and the help desk
 

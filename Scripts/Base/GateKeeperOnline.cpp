@@ -27,7 +27,8 @@ engine::Task<> uploadInBackground(engine::Ref<engine::Owner> hub, std::string se
 }  // namespace
 
 PlayerDataSet GateKeeper::loadAll(const BackendReply& login) {
-    return login.playData.value_or("").empty() ? PlayerDataSet() : unsealDocument(*login.playData);
+    return login.playData.value_or("").empty() ? PlayerDataSet()
+                                               : unsealDocument(*login.playData, DocumentSource::cloud);
 }
 
 engine::Task<> GateKeeper::updateCloudSync(std::string sealed, std::string cloudID) {

@@ -19,6 +19,15 @@ void keepDamagedSave(const std::string& sealed, std::string_view reason) {
     engine::logError("The save cannot be read ({}). It is kept under \"{}\".", reason, key);
 }
 
+/// Keeps a document from elsewhere that was refused, on its own and only if the disk has room, so that it never holds
+/// the play's save back. Each source keeps only its newest.
+void keepRefusedDocument(const std::string& sealed, DocumentSource source, std::string_view reason) {
+    const std::string key =
+        fmt::format("{}_refused_{}", GateKeeper::configuration().playDataLocalKey, engine::nameOf(source));
+    engine::preferences().setStringIfRoom(key, sealed);
+    engine::logError("The save that came is refused ({}). It is kept under \"{}\" if there is room.", reason, key);
+}
+
 /// The stored document, with the play, brought up to date, as its current one.
 PlayerDataSet documentWith(PlayDataSet& play) {
     play.saveScriptAllGlobalVal();
@@ -40,13 +49,13 @@ std::string GateKeeper::sealDocument(const PlayerDataSet& document) {
     return encryptAES(engine::toJson(document).text(), configuration().playDataKey);
 }
 
-PlayerDataSet GateKeeper::unsealDocument(std::string_view sealed) {
+PlayerDataSet GateKeeper::unsealDocument(std::string_view sealed, DocumentSource source) {
     const engine::Json json = unsealedJson(sealed);
     // Counted before the plays are built: a short text can hold a great many empty ones.
     const engine::Json& plays = json["playDatas"];
     if (const int slots = configuration().ssltSp; plays.isArray() && std::ssize(plays.asArray()) > slots) {
         const std::string reason = fmt::format("it holds {} saved plays for {} slots", plays.asArray().size(), slots);
-        keepDamagedSave(std::string(sealed), reason);
+        keepRefusedDocument(std::string(sealed), source, reason);
         plays.fail(reason);
     }
     return engine::fromJson<PlayerDataSet>(json);

@@ -46,7 +46,7 @@ int HelpDeskProtocol::takeReceiveReply(std::string_view reply) {
     if (const auto refusal = codeAmong(reply, {-1, -2, -3, -6, -100})) return *refusal;
     if (engine::utf16Length(reply) < shortestDocument) return HelpDeskResultCode::unknownReply;
     try {
-        PlayerDataSet received = GateKeeper::unsealDocument(engine::trim(reply));
+        PlayerDataSet received = GateKeeper::unsealDocument(engine::trim(reply), DocumentSource::helpDesk);
         // A save with no play in it restores nothing, and would wipe the play here.
         if (!received.holdsAPlay()) return HelpDeskResultCode::unreadableSave;
         if (std::string ownID = GateKeeper::loadAll().cloudID; !ownID.empty()) received.cloudID = std::move(ownID);

@@ -56,8 +56,9 @@ void bindInterfaceActions() {
 
     using enum engine::PointerControl;
     engine::InterfaceActions& actions = engine::input().actions;
-    actions.click.bind({engine::MouseButton::Left, TouchPress, VirtualMouseButton}, "ClickBindingWithBlock");
-    actions.submit.bind({engine::GamepadButton::East, engine::Key::Enter}, "SubmitBindingWithBlock");
+    actions.click.bind({MousePress, TouchPress, VirtualMouseButton}, "ClickBindingWithBlock");
+    actions.submit.bind({engine::GamepadButton::East, engine::Key::Enter, engine::Key::Space},
+                        "SubmitBindingWithBlock");
     actions.navigate = {};
 }
 

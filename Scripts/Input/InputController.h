@@ -100,8 +100,12 @@ private:
     void countHoldTime();
     void selectorProc(engine::MoveDirection dir);
     engine::Ref<engine::Selectable> stepFrom(engine::Selectable& current, engine::MoveDirection dir);
+    /// The first choice of a question that has come into sight since the last step, whichever way the step points.
+    engine::Ref<engine::Selectable> takeFirstChoice();
     engine::Ref<engine::Selectable> findFirstTarget();
     engine::Ref<engine::Selectable> getActiveButtonInGame();
+    /// Where the buttons that a step may go to lie.
+    const engine::Object& searchRoot() const;
     bool isUsable(const engine::Selectable& element) const;
 
     void updateTaps();

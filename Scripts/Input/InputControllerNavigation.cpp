@@ -2,6 +2,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/ScrollView.h"
+#include "Scripts/Input/FirstChoice.h"
 #include "Scripts/Input/ICheckActiveForward.h"
 #include "Scripts/Input/InputController.h"
 #include "Scripts/Input/VirtualMouseManager.h"
@@ -115,10 +116,21 @@ void InputController::countHoldTime() {
 void InputController::selectorProc(MoveDirection dir) {
     const Ref<VirtualMouseManager> cursor = VirtualMouseManager::instance;
     if (!cursor) return;
-    Ref<engine::Object> under;
-    CommonHelper::PointerIsOverUI(*canvas, cursor->getPosition(), under);
-    const Ref<Selectable> target = under ? stepFrom(*under->get<Selectable>(), dir) : findFirstTarget();
+    Ref<Selectable> target = takeFirstChoice();
+    if (!target) {
+        Ref<engine::Object> under;
+        CommonHelper::PointerIsOverUI(*canvas, cursor->getPosition(), under);
+        target = under ? stepFrom(*under->get<Selectable>(), dir) : findFirstTarget();
+    }
     if (target) cursor->moveOnto(target->box());
+}
+
+Ref<Selectable> InputController::takeFirstChoice() {
+    for (const Ref<FirstChoice>& choice : searchRoot().getAllInChildren<FirstChoice>()) {
+        const Ref<Selectable> answer = choice->get<Selectable>();
+        if (choice->isRunning() && answer && isUsable(*answer) && choice->take()) return select(answer);
+    }
+    return {};
 }
 
 Ref<Selectable> InputController::stepFrom(Selectable& current, MoveDirection dir) {
@@ -132,6 +144,10 @@ Ref<Selectable> InputController::stepFrom(Selectable& current, MoveDirection dir
         if (isAlongList && window && window->checkActiveForward()) return selectRow(neighbour, dir);
     } else if (const auto ownList = current.object().getInParents<ScrollView>()) {
         if (const auto row = nextRowOf(*ownList, current, dir)) return selectRow(row, dir);
+    } else if (const auto uncovered =
+                   current.findNeighbour(dir, [this](const Selectable& other) { return isUsable(other); })) {
+        // The nearest one is behind a window that lies over this one's: step past it to the nearest one in sight.
+        return select(uncovered);
     }
     return &current;
 }
@@ -145,18 +161,21 @@ Ref<Selectable> InputController::findFirstTarget() {
 
 Ref<Selectable> InputController::getActiveButtonInGame() {
     const VirtualMouseManager& cursor = *VirtualMouseManager::instance;
-    // In the game scene the screens lie beside the options, and the side panels and the arrows do not.
-    const bool isInGame = GameSystem::instance && UIOption::instance;
-    const engine::Object& root = isInGame ? *UIOption::instance->object().parent() : canvas->object();
     Ref<Selectable> nearest;
     float shortest = std::numeric_limits<float>::max();
-    for (const Ref<Selectable>& element : root.getAllInChildren<Selectable>()) {
+    for (const Ref<Selectable>& element : searchRoot().getAllInChildren<Selectable>()) {
         if (!isUsable(*element)) continue;
         if (cursor.isNotUse()) return element;
         const float distance = glm::distance(cursor.positionOf(element->box()), cursor.getPosition());
         if (distance < shortest) std::tie(nearest, shortest) = std::pair(element, distance);
     }
     return nearest;
+}
+
+const engine::Object& InputController::searchRoot() const {
+    // In the game scene the screens lie beside the options, and the side panels and the arrows do not.
+    const bool isInGame = GameSystem::instance && UIOption::instance;
+    return isInGame ? *UIOption::instance->object().parent() : canvas->object();
 }
 
 bool InputController::isUsable(const Selectable& element) const {

@@ -33,7 +33,7 @@ bool isEscapeTyped(const engine::Input& input) {
 }
 
 bool backKeyWentDown(const engine::Input& input) {
-    return input.button(Key::Escape).wentDown() || input.button(Key::Backspace).wentDown() || isEscapeTyped(input);
+    return input.button(Key::Escape).wentDown() || isEscapeTyped(input);
 }
 
 }  // namespace
@@ -89,8 +89,7 @@ bool InputHelper::isBackKeyHeld() {
         const ButtonStatusDataset* back = getGamePadButtonStatus(GamepadButton::South);
         isBackKey = back != nullptr && back->onUp.isHeard();
     }
-    const bool isHeld =
-        backKeyPressFrame == frame || input.button(Key::Escape).isDown() || input.button(Key::Backspace).isDown();
+    const bool isHeld = backKeyPressFrame == frame || input.button(Key::Escape).isDown();
     return isBackKey && isHeld;
 }
 
@@ -99,7 +98,7 @@ const std::vector<engine::Touch>& InputHelper::updateTouches() {
     touches.assign(input.touches().begin(), input.touches().end());
     if (!touches.empty()) isUseGamepad = false;
 
-    followButton(lastFakeTouch, mouseFingerId, input.mousePosition(), input.button(MouseButton::Left));
+    followButton(lastFakeTouch, mouseFingerId, input.mousePosition(), input.mousePress());
     if (lastFakeTouch) touches.push_back(lastFakeTouch->Create());
     if (!touches.empty()) InputController::changeBlockClickOrSubmit(false);
 

@@ -25,9 +25,9 @@ public:
     static ButtonStatusDataset* getGamePadButtonStatus(engine::GamepadButton button);
     /// Brings `isUseGamepad` up to date with what is held now, and returns it.
     static bool checkUseGamePad();
-    /// Whether Escape or Backspace is held as the gamepad's back button, which it is when it went down while a window
-    /// listened for that button. Escape that ends typing in a text field counts for its frame; Backspace there only
-    /// deletes. The first question in the frame of the press settles it for the whole press.
+    /// Whether Escape is held as the gamepad's back button, which it is when it went down while a window listened for
+    /// that button. Escape that ends typing in a text field counts for its frame. Backspace never goes back, so that a
+    /// stray one loses nothing typed. The first question in the frame of the press settles it for the whole press.
     static bool isBackKeyHeld();
 
     /// This frame's real touches, then the mouse's, then the virtual mouse's.

@@ -29,7 +29,7 @@ std::string sealed(std::string_view text) {
 
 std::optional<PlayerDataSet> tryUnseal(std::string_view text) {
     try {
-        return GateKeeper::unsealDocument(text);
+        return GateKeeper::unsealDocument(text, DocumentSource::cloud);
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }

@@ -124,6 +124,11 @@ TEST_P(Gallery, TalkAndLog) {
     game.tap("RightPanel/Log");
     look("log_empty");
     goBack(game);
+    game.tap("quay_stamps");
+    look("pickup");
+    game.tap("ItemInfo/Close");
+    look("pickup_message", 1);
+    readOn(game);
     game.drive("east");
     game.wait(2);
     game.tap("Sweeper");
@@ -228,6 +233,9 @@ TEST_P(Gallery, SavesThatFail) {
         const OtherWriter otherCopy(game.dataFolder() / engine::Preferences::fileName);
         GateKeeper::saveNow();
         look("save_notice");
+        game.tap("SaveNotice/Yes");
+        game.closeWindow();
+        look("save_notice_on_close");
     }
     game.takeErrors();
 

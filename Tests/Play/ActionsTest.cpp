@@ -228,6 +228,16 @@ TEST_F(Actions, AnOpenWhoseStateIsLedAwayWhileItWaitsNeitherTakesTheWindowNorSen
     EXPECT_EQ(script->stateName(), "no");
 }
 
+TEST_F(Actions, AnOpenWhoseWindowIsGoneWhenItsTurnComesSaysSoAndSendsNoEvent) {
+    begin(fmt::format(wholeTalk, "one"), game.find("Barrel"));
+    begin(R"({"Tolvane_MessageTextBox_Open": {"isUseCommonTapButton": true, "finishEvent": "yes"}})",
+          game.find("Bell"));
+    MessageTextBox::instance->object().destroy();
+    game.wait(0.2F);
+    EXPECT_EQ(script->stateName(), "start");
+    EXPECT_THAT(game.takeErrors(), ElementsAre(testing::HasSubstr("Bell/script (Tolvane_MessageTextBox_Open)")));
+}
+
 TEST_F(Actions, ATalkKeepsTheWindowFromItsOpenThroughItsStatesToItsClose) {
     // Its open waits its turn, so it goes on to its next state only in a later frame than it opened.
     begin(fmt::format(wholeTalk, "one"), game.find("Bell"));

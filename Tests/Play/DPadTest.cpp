@@ -1,5 +1,7 @@
 #include <map>
 
+#include "Engine/Input/KeyTrigger.h"
+#include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Selectable.h"
 #include "Scripts/Base/GateKeeper.h"
@@ -22,6 +24,29 @@ using engine::Ref;
 class DPad : public Play {
 protected:
     DPad() { game.use(Hand::gamepad); }
+
+    /// The arrow keys in place of the D-pad, for a player who points with the mouse.
+    void useArrowKeys() {
+        byArrowKeys = true;
+        game.use(Hand::mouse);
+    }
+
+    /// Presses what the step has chosen.
+    void confirm() {
+        if (byArrowKeys)
+            game.press(engine::Key::Enter);
+        else
+            game.press(East);
+    }
+
+    void stepTowards(engine::GamepadButton direction) {
+        constexpr std::pair<engine::GamepadButton, engine::Key> keys[]{{DpadDown, engine::Key::Down},
+                                                                       {DpadRight, engine::Key::Right},
+                                                                       {DpadUp, engine::Key::Up},
+                                                                       {DpadLeft, engine::Key::Left}};
+        if (!byArrowKeys) return game.press(direction);
+        game.press(std::ranges::find(keys, direction, &std::pair<engine::GamepadButton, engine::Key>::first)->second);
+    }
 
     /// Unset when the cursor is on none.
     static Ref<Object> controlUnderCursor() {
@@ -48,14 +73,141 @@ protected:
         for (int step = 0; step < mostSteps && !unmet.empty(); ++step) {
             const Ref<Object> from = controlUnderCursor();
             const auto direction = onward ? *onward : directions[departures[from.get()]++ % directions.size()];
-            game.press(direction);
+            stepTowards(direction);
             const Ref<Object> to = controlUnderCursor();
             ASSERT_TRUE(to && to->isBelow(*screen)) << "lost after " << (from ? from->label() : "the first step");
             onward = unmet.erase(to.get()) > 0 ? std::optional(direction) : std::nullopt;
         }
         for (const auto& [control, label] : unmet) ADD_FAILURE() << label << " cannot be reached";
     }
+
+    /// Opens each window by its openers in turn, and leaves it by its way out.
+    struct Window {
+        std::vector<const char*> openers;
+        const char* window;
+        const char* leaver;
+    };
+    void expectToReachAllOfEach(std::initializer_list<Window> windows) {
+        for (const auto& [openers, window, leaver] : windows) {
+            for (const char* opener : openers) game.tap(opener);
+            game.waitUntilShown(window);
+            expectToReachAllOf(window);
+            game.tap(leaver);
+            game.wait(1);
+        }
+    }
+
+private:
+    bool byArrowKeys = false;
 };
+
+/// Each case steps by the D-pad and by the arrow keys.
+class Answers : public DPad, public testing::WithParamInterface<bool> {
+protected:
+    Answers() {
+        if (GetParam()) useArrowKeys();
+    }
+
+    /// With a play going on, a saved play and a backup in the cloud.
+    void startAtTheTitle() {
+        PlayerDataSet document;
+        document.currentPlayData.emplace();
+        document.playDatas.emplace_back();
+        document.isEnableCloudSync = true;
+        document.cloudID = "backed-up";
+        GateKeeper::saveAll(document, true);
+        game.start();
+        game.waitForScene("title");
+        game.waitUntil("the menu takes presses", [this] { return game.canPress("NewGame"); });
+    }
+
+    /// Asks the question once for each way of the first step, which must go to the answer that keeps, and presses it.
+    void expectToStartOn(std::string_view keeper, std::initializer_list<const char*> askers) {
+        for (const auto direction : {DpadDown, DpadRight, DpadUp, DpadLeft}) {
+            for (const char* asker : askers) game.tap(asker);
+            game.waitUntil("the question takes presses", [&] { return game.canPress(keeper); });
+            game.wait(0.5F);  // Past the second half of the tap that asked.
+            stepTowards(direction);
+            const Ref<Object> chosen = controlUnderCursor();
+            EXPECT_EQ(chosen ? chosen->label() : "nothing", game.find(keeper)->label())
+                << "after a first step by D-pad button " << static_cast<int>(direction);
+            confirm();
+            game.wait(1);
+            EXPECT_FALSE(game.isShown(keeper));
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Answers, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ArrowKeys" : "DPad"; });
+
+TEST_P(Answers, ReachEveryButtonOfTheTitlesQuestionsAndPanels) {
+    startAtTheTitle();
+    expectToReachAllOf("TitleMenu");
+    expectToReachAllOfEach({
+        {{"NewGame"}, "ReplacePlay", "ReplacePlay/No"},
+        {{"LoadGame"}, "SavedRounds", "SavedRounds/Slot1"},
+        {{}, "ReplacePlay", "ReplacePlay/No"},
+        {{}, "SavedRounds", "SavedRounds/Close"},
+        {{"Extras/Backup"}, "CloudBackup", "CloudBackup/Delete"},
+        {{}, "ConfirmRemoval", "ConfirmRemoval/No"},
+        {{"CloudBackup/Disable", "CloudBackup/Enable"}, "Link", "Link/No"},
+    });
+}
+
+TEST_P(Answers, ReachEveryButtonOfTheGamesQuestionsAndPanels) {
+    game.continueIn("home_desk", 0, {.variables = {{"home_desk|charged", 1}}});
+    expectToReachAllOfEach({
+        {{"RightPanel/Menu"}, "GameMenu", "GameMenu/Close"},
+        {{"LeftPanel/Map"}, "MapView", "MapView/Close"},
+        {{"Cot"}, "MessageWindow/YesNo", "MessageWindow/No"},
+    });
+    game.tap("Typewriter");
+    game.tap("SaveSlots/Slot1");
+    readOn(game);
+    expectToReachAllOfEach({
+        {{"Typewriter"}, "SaveSlots", "SaveSlots/Slot1"},
+        {{}, "MessageWindow/YesNo", "MessageWindow/No"},
+    });
+    game.continueIn("workshop", 0, {.variables = {{"workshop|met", 1}}});
+    expectToReachAllOfEach({{{"Mechanic"}, "MessageWindow/Numbers", "MessageWindow/nobutton"}});
+
+    game.continueIn(
+        "pier_deep", 0,
+        {.items = {{"trap_s", 2}, {"pole", 1}, {"hook_0", 5}, {"bait_screw", 5}}, .variables = {{"fishing|help", 1}}});
+    expectToReachAllOfEach({
+        {{"RightPanel/Menu", "GameMenu/ToAchievements"}, "Achievements", "Achievements/Close"},
+        {{"Trap"}, "MessageWindow/YesNo", "MessageWindow/Yes"},
+        {{}, "TrapScreen/Setting", "Setting/Close"},
+        {{"Fishing"}, "Tackle", "Tackle/Close"},
+    });
+
+    game.continueIn("home_desk", 0, {.variables = {{"home_desk|charged", 1}}, .gas = 0.05F});
+    expectToReachAllOfEach({{{"navi_arrow_east"}, "GameOver", "GameOver/ToTitle"}});
+}
+
+TEST_P(Answers, TheTitlesQuestionsThatReplaceOrRemoveStartOnTheAnswerThatKeeps) {
+    startAtTheTitle();
+    expectToStartOn("ReplacePlay/No", {"NewGame"});
+    game.tap("LoadGame");
+    expectToStartOn("ReplacePlay/No", {"SavedRounds/Slot1"});
+    game.tap("SavedRounds/Close");
+    game.tap("Extras/Backup");
+    expectToStartOn("ConfirmRemoval/No", {"CloudBackup/Delete"});
+    game.tap("CloudBackup/Close");
+    EXPECT_TRUE(engine::scenes().isLoaded("title"));
+    EXPECT_TRUE(GateKeeper::loadAll().isCloudBackupOn());
+}
+
+TEST_P(Answers, TheTypewriterAsksToTypeOverAReportStartingOnNo) {
+    game.continueIn("home_desk", 0, {.stamps = 7});
+    game.tap("Typewriter");
+    game.tap("SaveSlots/Slot1");
+    readOn(game);
+    game.play().stamp = 8;
+    expectToStartOn("MessageWindow/No", {"Typewriter", "SaveSlots/Slot1"});
+    EXPECT_EQ(GateKeeper::loadAll().playDatas.at(0).stamp, 7);
+}
 
 TEST_F(DPad, ReachesEveryTabAndRowOfTheBag) {
     game.continueIn("market");

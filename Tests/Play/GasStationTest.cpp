@@ -2,6 +2,7 @@
 #include "Scripts/Base/PlayDataSet.h"
 #include "Scripts/UI/Widgets/EgoGasGauge.h"
 #include "Tests/Support/Play.h"
+#include "Tests/Support/Steps/Items.h"
 #include "Tests/Support/Steps/Messages.h"
 #include "Tests/Support/Steps/Trade.h"
 
@@ -55,6 +56,18 @@ TEST_F(Play, AFillIsSavedPaidAndFullOrNeitherWhenTheGameIsClosed) {
         EXPECT_EQ(saved.stamp, isPoured ? 90 : 100) << isPoured;
         EXPECT_NEAR(saved.gas.value, isPoured ? 10 : before, 0.01) << isPoured;
     }
+}
+
+TEST_F(Play, ATankThatACanFillsWhileTheOfferIsUpCostsNothingAndTheAttendantSaysSo) {
+    driveToThePump(game, {.items = {{"gas_can", 1}}, .gas = 7.5F});
+    steps::useFromBag(game, "gas_can");
+    game.tap("Attendant");
+    EXPECT_THAT(steps::readOn(game), testing::HasSubstr("Fill up"));
+    game.waitUntil("the can has filled the tank", [&] { return game.play().gas.value == game.play().gas.max; });
+    steps::pourAsAnswered(game);
+    EXPECT_THAT(steps::closeTheCap(game), testing::HasSubstr("It was full before I poured a drop"));
+    EXPECT_EQ(game.play().stamp, 100);
+    EXPECT_NEAR(game.play().gas.value, 10, 0.01);
 }
 
 TEST_F(Play, WhoeverCannotPayIsFilledAllTheSame) {

@@ -1,4 +1,6 @@
 #include "Engine/Input/KeyTrigger.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/TextInput.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Tests/Support/Play.h"
@@ -10,7 +12,7 @@ namespace {
 using engine::Key;
 using enum engine::Key;
 
-/// A player with a keyboard, who points with the mouse and goes back with Escape or Backspace.
+/// A player with a keyboard, who points with the mouse, presses with Enter or Space and goes back with Escape.
 class Keyboard : public Play {
 protected:
     Keyboard() { game.use(Hand::mouse); }
@@ -18,22 +20,30 @@ protected:
     struct Window {
         const char* opener;
         const char* window;
-        Key key = Escape;
     };
 
-    /// Opens each window with a click, and leaves it by its key alone.
+    /// Opens each window with a click, and leaves it by Escape alone.
     void expectToLeave(std::initializer_list<Window> windows) {
-        for (const auto& [opener, window, key] : windows) {
+        for (const auto& [opener, window] : windows) {
             game.tap(opener);
             game.waitUntilShown(window);
-            expectToGoBack(window, key);
+            expectToGoBack(window);
         }
     }
 
-    void expectToGoBack(std::string_view window, Key key = Escape) {
-        game.press(key);
+    /// A stray Backspace closes nothing, and Escape closes the window.
+    void expectToGoBack(std::string_view window) {
+        game.press(Backspace);
         game.wait(1);
-        EXPECT_FALSE(game.isShown(window)) << window << " is still there after " << engine::nameOf(key);
+        EXPECT_TRUE(game.isShown(window)) << window << " has gone after Backspace";
+        game.press(Escape);
+        game.wait(1);
+        EXPECT_FALSE(game.isShown(window)) << window << " is still there after Escape";
+    }
+
+    /// Whether the interface shows the object lit, as the mouse or the arrows light it.
+    static bool isLit(const engine::Object& object) {
+        return engine::service<engine::EventSystem>().isHighlighted(object);
     }
 
     std::string textOfField(std::string_view path) const { return game.get<engine::TextInput>(path)->text(); }
@@ -48,13 +58,22 @@ TEST_F(Keyboard, LeavesEveryWindowOfTheTitleAndTypesInItsForms) {
     game.waitForScene("title");
 
     expectToLeave({{"Extras/Options", "Options/Settings"},
-                   {"Extras/Backup", "CloudBackup", Backspace},
+                   {"Extras/Backup", "CloudBackup"},
                    {"Extras/Support", "HelpDesk"},
-                   {"LoadGame", "SavedRounds", Backspace},
+                   {"LoadGame", "SavedRounds"},
                    {"NewGame", "ReplacePlay"}});
     game.tap("LoadGame");
     game.tap("SavedRounds/Slot1");
+    expectToGoBack("ReplacePlay");
+    EXPECT_TRUE(game.isShown("SavedRounds")) << "one back press closes one thing, as the question's Cancel does";
     expectToGoBack("SavedRounds");
+
+    game.tap("Extras/Options");
+    game.tap("Phone/Language");
+    game.waitUntilShown("Phone/Language/Popup");
+    expectToGoBack("Phone/Language/Popup");
+    EXPECT_TRUE(game.isShown("Options/Settings")) << "as a click beside the list, Escape closes the list alone";
+    expectToGoBack("Options/Settings");
 
     game.tap("Extras/Support");
     game.tap("Writing/Email");
@@ -62,7 +81,15 @@ TEST_F(Keyboard, LeavesEveryWindowOfTheTitleAndTypesInItsForms) {
     game.press(Backspace);
     EXPECT_EQ(textOfField("Writing/Email"), "a");
     EXPECT_TRUE(game.isShown("HelpDesk")) << "Backspace in a field only deletes";
+    game.tap("Letter");
+    game.type("Where is the ferry?");
+    game.tapAt(game.positionOf("Writing/About"));
     expectToGoBack("HelpDesk");
+    game.open("title");
+    game.tap("Extras/Support");
+    EXPECT_EQ(textOfField("Writing/Email"), "a") << "what was typed waits until it is sent";
+    EXPECT_EQ(textOfField("Letter"), "Where is the ferry?");
+    game.press(Escape);
 
     game.tap("Extras/Backup");
     game.tap("CloudBackup/Enable");
@@ -70,25 +97,58 @@ TEST_F(Keyboard, LeavesEveryWindowOfTheTitleAndTypesInItsForms) {
     game.type("cd");
     game.press(Backspace);
     EXPECT_EQ(textOfField("TypedID"), "c");
-    expectToGoBack("Link");
+    game.press(Escape);
+    EXPECT_FALSE(game.isShown("Link"));
     EXPECT_TRUE(game.isShown("CloudBackup")) << "one window at a time";
     expectToGoBack("CloudBackup");
     EXPECT_TRUE(game.canPress("Continue"));
+}
+
+TEST_F(Keyboard, EnterAndSpacePressWhatTheMouseLightsUntilAnArrowChoosesAnother) {
+    game.start();
+    game.waitForScene("title");
+    for (const auto& [button, key, window] : {std::tuple("Extras/Backup", Enter, "CloudBackup"),
+                                              {"Extras/Support", Space, "HelpDesk"},
+                                              {"Extras/Options", Enter, "Options/Settings"}}) {
+        game.waitUntil("it can be pressed", [&] { return game.canPress(button); });
+        game.moveTo(game.positionOf(button));
+        EXPECT_TRUE(isLit(*game.find(button))) << button;
+        game.press(key);
+        game.waitUntilShown(window);
+        game.press(Escape);
+    }
+
+    game.moveTo(game.positionOf("Extras/Credits"));
+    game.press(Key::Up);
+    std::vector<engine::Ref<engine::Button>> lit;
+    for (const auto& button : game.find("TitleMenu")->getAllInChildren<engine::Button>())
+        if (isLit(button->object())) lit.push_back(button);
+    ASSERT_EQ(lit.size(), 1);
+    EXPECT_NE(lit.front()->object().name, "Credits") << "the arrow has chosen another";
+    bool isPressed = false;
+    lit.front()->onClick.listen(&lit.front()->object(), [&isPressed] { isPressed = true; });
+    game.press(Enter);
+    EXPECT_TRUE(isPressed) << "Enter presses the keyboard's choice, " << lit.front()->object().name;
+
+    game.continueIn("home_desk");
+    game.moveTo(game.positionOf("Kettle"));
+    game.press(Space);
+    game.waitUntilShown("Kettle/Steam");
 }
 
 TEST_F(Keyboard, LeavesEveryWindowOfTheSidePanelsAndEscapeAloneOpensTheMenu) {
     game.continueIn("market");
     steps::fillTheBag(game);
     expectToLeave({{"LeftPanel/Bag", "Screens/Bag"},
-                   {"LeftPanel/Map", "MapView", Backspace},
+                   {"LeftPanel/Map", "MapView"},
                    {"LeftPanel/Status", "StatusPanel"},
-                   {"RightPanel/Log", "MessageLog", Backspace},
+                   {"RightPanel/Log", "MessageLog"},
                    {"RightPanel/Menu", "GameMenu"}});
 
     steps::tapInBag(game, "angler_notes");
     expectToGoBack("ItemInfo");
     EXPECT_TRUE(game.isShown("Screens/Bag"));
-    expectToGoBack("Screens/Bag", Backspace);
+    expectToGoBack("Screens/Bag");
 
     game.tap("RightPanel/Menu");
     game.tap("ToOptions");

@@ -1,4 +1,6 @@
+#include "Engine/Core/Strings.h"
 #include "Engine/UI/Image.h"
+#include "Scripts/Base/Universe.h"
 #include "Scripts/UI/Menus/UIMapView.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Messages.h"
@@ -32,6 +34,23 @@ TEST_P(PlayByEveryHand, TheMapFollowsTheCartAndRemembersWhatItFound) {
     EXPECT_TRUE(game.isShown("MapView/trap_quay"));
     EXPECT_FALSE(game.isShown("MapView/trap_reed"));
     EXPECT_EQ(UIMapView::instance->bindouUsedCount, 1);
+}
+
+TEST_F(Play, TheMapCallsAPlaceByTheNameOnItsBanner) {
+    using enum engine::SystemLanguage;
+    for (const engine::SystemLanguage language : {English, Japanese, French, ChineseSimplified, ChineseTraditional}) {
+        Universe::setLanguage(language);
+        for (const char* stage : {"boarding_hall", "picture_house"}) {
+            SCOPED_TRACE(fmt::format("{} in language {}", stage, static_cast<int>(language)));
+            game.continueIn(stage);
+            game.waitUntilShown("StageName");
+            const std::string banner = engine::toLower(game.textOf("StageName"));
+            game.tap("LeftPanel/Map");
+            // The banner may add an article: "The Boarding House" is "Boarding House" on the map.
+            EXPECT_TRUE(banner.ends_with(engine::toLower(game.textOf("MapView/Areas")))) << banner;
+            game.tap("MapView/Close");
+        }
+    }
 }
 
 TEST_F(Play, TheMapsLampBlinksBetweenStops) {

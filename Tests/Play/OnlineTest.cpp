@@ -1,9 +1,11 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Strings.h"
 #include "Engine/Platform/Http.h"
+#include "Engine/Platform/Preferences.h"
 #include "Engine/UI/TextInput.h"
 #include "Scripts/Base/CloudBackupProtocol.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Tests/Support/OtherWriter.h"
 #include "Tests/Support/Play.h"
 #include "Tools/DevServer/DevServer.h"
 
@@ -138,6 +140,13 @@ TEST_F(Online, PlainHttpGoesOnlyToThisMachine) {
     EXPECT_EQ(allowed->status, 404);
 }
 
+TEST_F(Online, ASecondDevelopmentServerCannotTakeThePortOfOneThatRuns) {
+    const std::string url = server.url();
+    const int port = engine::parseInt(url.substr(url.rfind(':') + 1)).value();
+    EXPECT_THAT([&] { const DevServer second(serverFolder.path, port); },
+                testing::ThrowsMessage<std::runtime_error>(fmt::format("port {} is in use", port)));
+}
+
 TEST_F(Online, APlayMovesToASecondInstallationByItsID) {
     install(777);
     sync();
@@ -221,7 +230,7 @@ TEST_F(Online, AnEmptySaveNeverOverwritesABackedUpPlayAndAnUnreadableBackupChang
     game->tap("Extras/Backup");
     game->tap("CloudBackup/Disable");
     sync();
-    EXPECT_TRUE(game->isShown("signin_error"));
+    EXPECT_TRUE(game->isShown("backup_unreadable"));
     EXPECT_EQ(storedStamps(), 5);
     EXPECT_THROW(backupOf(id), std::runtime_error);
 }
@@ -362,7 +371,15 @@ TEST_F(Online, ASupportRequestCarriesTheSaveAndAPINBringsItToAnotherInstallation
     game->tap("Pin");
     game->type(engine::EditCommand::End);
     game->type("4");
-    tapAndSettle("Fetch");
+    {
+        const OtherWriter otherCopy(game->dataFolder() / engine::Preferences::fileName);
+        tapAndSettle("Fetch");
+        game->tap("SaveNotice/Yes");
+    }
+    EXPECT_THAT(game->takeErrors(), ElementsAre(HasSubstr("Could not save")));
+    game->wait(1);
+    EXPECT_TRUE(game->isShown("received_waiting")) << "The title waits until the player has read it.";
+    game->tap("HelpDeskAnswer/Yes");
     game->waitUntil("the title is back", [&] { return game->canPress("Continue"); });
     EXPECT_EQ(storedStamps(), 42);
     EXPECT_EQ(GateKeeper::loadAll().cloudID, ownID);

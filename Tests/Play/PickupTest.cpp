@@ -9,7 +9,10 @@ namespace Kelvara::tolvane {
 namespace {
 
 using namespace steps;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 class LostProperty : public Play {
 protected:
@@ -24,7 +27,7 @@ protected:
         expectTheMysteryReported();
     }
     void expectTheMysteryReported() {
-        EXPECT_THAT(game.takeErrors(), ElementsAre(testing::HasSubstr("mystery : ItemID is not found")));
+        EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("mystery : ItemID is not found")));
     }
 };
 
@@ -33,9 +36,10 @@ TEST_F(LostProperty, APickupShowsItsItemAndThenSaysHowMany) {
     EXPECT_EQ(game.play().stamp, 1600);
     EXPECT_FALSE(game.tryFind("Purse"));
     EXPECT_FALSE(game.shows("1,500"));
+    EXPECT_EQ(game.textOf("ItemInfo/Caption/Name"), "Stamps");
     game.tap("ItemInfo/Close");
     game.waitForText("Stamps</b> x 1,500");
-    readOn(game);
+    EXPECT_THAT(readOn(game), AllOf(HasSubstr("counter"), Not(HasSubstr("bag"))));
 
     game.tap("mystery");
     EXPECT_TRUE(game.tryFind("mystery"));

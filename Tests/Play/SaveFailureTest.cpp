@@ -4,12 +4,15 @@
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Tests/Support/OtherWriter.h"
 #include "Tests/Support/Play.h"
+#include "Tests/Support/Steps/Messages.h"
 
 namespace Kelvara::tolvane {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::string_view inUse = "Another copy of the game is using the saves.";
 
@@ -43,6 +46,60 @@ TEST_F(Play, ASaveThatFailsIsToldOnceAndSaveAndQuitStaysUntilOneSucceeds) {
     game.waitForScene("title");
     game.relaunch();
     EXPECT_EQ(GateKeeper::loadCurrentPlay().stamp, 42);
+}
+
+TEST_F(Play, ASlotSaveIsCalledOnFileOnlyOnceItHasReachedTheDisk) {
+    game.continueIn("home_desk", 0, {.stamps = 42});
+    {
+        const OtherWriter otherCopy(game.dataFolder() / engine::Preferences::fileName);
+        game.tap("Typewriter");
+        game.tap("SaveSlots/Slot1");
+        game.waitUntilShown("SaveNotice");
+        game.tap("SaveNotice/Yes");
+        EXPECT_THAT(steps::readOn(game), AllOf(HasSubstr("waiting to be saved"), Not(HasSubstr("on file"))));
+    }
+    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("Could not save")));
+    game.tap("Typewriter");
+    game.tap("SaveSlots/Slot1");
+    steps::answer(game, true);
+    EXPECT_THAT(steps::readOn(game), HasSubstr("on file"));
+}
+
+TEST_F(Play, ClosingTheWindowWhileSavesFailAsksFirstAndASecondCloseQuits) {
+    const auto closeWhileSavesFail = [&](const std::function<void()>& answer) {
+        game.continueIn("home_desk");
+        {
+            const OtherWriter otherCopy(game.dataFolder() / engine::Preferences::fileName);
+            game.closeWindow();
+            EXPECT_FALSE(game.hasQuit());
+            game.waitUntilShown("SaveNotice/No");
+            EXPECT_TRUE(game.shows(inUse) && game.shows("Keep playing") && game.shows("Quit without saving"));
+            answer();
+        }
+        EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("Could not save")));
+        game.relaunch();
+    };
+    closeWhileSavesFail([&] {
+        game.tap("SaveNotice/Yes");
+        EXPECT_FALSE(game.isShown("SaveNotice") || game.hasQuit());
+        game.tap("RightPanel/Menu");
+        game.tap("SaveAndQuit");
+        game.waitUntilShown("SaveNotice");
+        EXPECT_FALSE(game.shows("Keep playing") || game.isShown("SaveNotice/No")) << "Asked, though not closing.";
+        game.tap("SaveNotice/Yes");
+        game.closeWindow();
+        game.waitUntilShown("SaveNotice/No");
+        game.tap("SaveNotice/No");
+        EXPECT_TRUE(game.hasQuit());
+    });
+    closeWhileSavesFail([&] {
+        game.closeWindow();
+        EXPECT_TRUE(game.hasQuit());
+    });
+
+    game.continueIn("home_desk");
+    game.closeWindow();
+    EXPECT_TRUE(game.hasQuit()) << "A close that saves asks nothing.";
 }
 
 TEST_F(Play, AtTheTitleASettingThatCannotBeSavedIsToldToo) {

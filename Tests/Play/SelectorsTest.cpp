@@ -1,3 +1,4 @@
+#include "Engine/Render/Screen.h"
 #include "Engine/UI/Button.h"
 #include "Scripts/Base/PlayDataSet.h"
 #include "Tests/Support/Play.h"
@@ -49,6 +50,19 @@ TEST_F(Play, TheItemSelectorLeavesInSightWhatTheItemIsFor) {
     game.waitUntilShown("ItemSelector");
     const engine::Rect sheet = sight::areaOf(*game.find("ItemSelector/Panel"));
     for (const char* thing : {"Cart", "Platform", "Keeper", "WinchDrum"}) {
+        EXPECT_TRUE(game.isShown(thing)) << thing;
+        EXPECT_FALSE(sight::overlap(sheet, sight::pictureOf(*game.find(thing)))) << thing;
+    }
+}
+
+TEST_F(Play, ThePickerLeavesTheDishAndTheYomeInSight) {
+    game.continueIn("loft", 0, {.items = {{"frog_small", 1}}});
+    game.tap("Dish");
+    game.waitUntilShown("Picker");
+    const engine::Rect sheet = sight::areaOf(*game.find("Picker/Panel"));
+    const engine::Rect screen{{}, engine::Screen::size()};
+    EXPECT_TRUE(screen.contains(sheet.min) && screen.contains(sheet.max() - 1.0F));
+    for (const char* thing : {"Cart", "Dish", "Yome"}) {
         EXPECT_TRUE(game.isShown(thing)) << thing;
         EXPECT_FALSE(sight::overlap(sheet, sight::pictureOf(*game.find(thing)))) << thing;
     }

@@ -107,13 +107,15 @@ TEST_P(PlayByEveryHand, ASlotIsLoadedInPlaceOfTheCurrentPlay) {
     EXPECT_EQ(game.play().stamp, 111);
 }
 
-TEST_F(Play, ClosingTheSlotsTakesTheirQuestionAway) {
+TEST_F(Play, TheBackButtonTakesTheSlotsQuestionAwayAndThenTheSlots) {
     saveInSlot(0, 2, 111);
     game.start();
     game.tap("LoadGame");
     game.tap("Slot1");
     game.press(GamepadButton::South);
     EXPECT_FALSE(game.isShown("ReplacePlay"));
+    EXPECT_TRUE(game.canPress("Slot1")) << "as the question's Cancel, back to the slots";
+    game.press(GamepadButton::South);
     EXPECT_FALSE(game.isShown("SavedRounds"));
     EXPECT_TRUE(game.canPress("Continue"));
 }

@@ -1,6 +1,7 @@
 #include "Tests/Support/Steps/Tower.h"
 
 #include "Engine/Render/SpriteMask.h"
+#include "Engine/Tween/TweenAnimation.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Sight.h"
 #include "Tests/Support/Steps/Front.h"
@@ -122,6 +123,18 @@ TEST_F(Play, TheNeighbourShowsZerosUntilHisTimeAndDialsOnceInATurn) {
     EXPECT_TRUE(game.isShown("Dial/Glint"));
 }
 
+TEST_F(Play, TheNeighboursClockShowsTheHandThatHeDialsBy) {
+    game.continueIn("tower_peep", 0, keeperMet);
+    const auto hand = game.find("Room/ClockOnWall/Hand");
+    for (const int degrees : {120, 30}) {  // Between two lit arcs, then on the first.
+        setClock(game, degrees);
+        game.wait(0.1F);
+        EXPECT_TRUE(game.isShown("Room/ClockOnWall/Hand"));
+        EXPECT_NEAR(hand->worldAngle(), -degrees, 0.5F);
+        EXPECT_EQ(game.get<engine::TweenAnimation>("Room/Neighbour")->isPlaying(), degrees == 30);
+    }
+}
+
 TEST_F(Play, TheTelescopeFollowsDragAndStickAndIsCentredForTheNextLook) {
     game.continueIn("tower_peep", 0, keeperMet);
     const auto tube = game.find("Tube");
@@ -142,6 +155,25 @@ TEST_F(Play, TheTelescopeFollowsDragAndStickAndIsCentredForTheNextLook) {
     game.tap("TelescopeBack");
     game.waitForStage("tower_hall");
     EXPECT_EQ(tube->localPosition().x, 0);
+}
+
+TEST_F(Play, TheClockRoomShowsTheSafeAsItIs) {
+    const struct {
+        Progress::Counts variables;
+        bool isOpen, isBoxShut, isScrapIn;
+    } safes[]{{{}, false, false, false},
+              {{{"secret_dial_lock_opened", 1}}, true, true, false},
+              {{{"secret_dial_lock_opened", 1}, {"tower_safe|box", 1}}, true, false, true},
+              {{{"secret_dial_lock_opened", 1}, {"tower_safe|box", 1}, {"story|number", 1}}, true, false, false}};
+    for (const auto& safe : safes) {
+        Progress progress = keeperMet;
+        for (const auto& [key, value] : safe.variables) progress.variables[key] = value;
+        game.continueIn("tower_hall", 2, progress);
+        SCOPED_TRACE(safe.variables.size());
+        EXPECT_EQ(game.isShown("Safe"), safe.isOpen);
+        EXPECT_EQ(game.isShown("Safe/Lid"), safe.isBoxShut);
+        EXPECT_EQ(game.isShown("Safe/Scrap"), safe.isScrapIn);
+    }
 }
 
 TEST_F(Play, WrongTriesOpenNeitherTheSafeNorItsBox) {

@@ -2,9 +2,12 @@
 
 #include "Engine/Core/Time.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Scripts/Items/BelongingDataSet.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Fishing.h"
 #include "Tests/Support/Steps/Front.h"
+#include "Tests/Support/Steps/Items.h"
+#include "Tests/Support/Steps/Messages.h"
 
 namespace Kelvara::tolvane {
 
@@ -56,6 +59,50 @@ TEST_F(Play, ATrapHauledTooSoonOrOfNoKnownKindComesBackEmpty) {
     }
     EXPECT_EQ(catches(game), 0);
     EXPECT_EQ(game.countOf("trap_s"), 1);
+}
+
+TEST_F(Play, ATrapThatNoLongerFitsInTheBagStaysDownWithItsCatch) {
+    // The stalls let the stack fill up again while its trap is down; the haul must not cap the trap away.
+    const struct {
+        std::string trap;
+        std::string seller;
+        int choice;  ///< 0 for a seller who asks nothing.
+        std::string given;
+    } cases[]{{"trap_s", "Grocer", 0, "trap_s"}, {"trap_white", "Collector", 2, "frog_middle"}};
+    for (const auto& [trap, seller, choice, given] : cases) {
+        SCOPED_TRACE(trap);
+        game.relaunch();
+        game.continueIn("quay", 1, {.items = {{trap, 9}, {"frog_middle", 1}}, .stamps = 100});
+        setTrap(game);
+        game.drive("east");
+        game.drive("east");
+        game.tap(seller);
+        if (choice == 0)
+            readOn(game);
+        else
+            choose(game, choice);
+        trade(game, given);
+        closeBag(game);
+        EXPECT_EQ(game.countOf(trap), 9);
+        game.drive("west");
+        game.drive("west");
+        game.wait(90);
+
+        const int caughtBefore = catches(game);
+        game.tap("Trap");
+        answer(game, true);
+        EXPECT_THAT(readOn(game), HasSubstr("no room in your bag"));
+        EXPECT_FALSE(game.isShown("MessageWindow"));
+        EXPECT_EQ(game.countOf(trap), 9);
+        EXPECT_EQ(catches(game), caughtBefore);
+        EXPECT_TRUE(GateKeeper::loadCurrentPlay().bindous.contains("trap_quay"));
+
+        BelongingDataSet::subItem(game.play().Items, {game.itemID(trap), 1});  // Not the player's doing: room is made.
+        haulTrap(game);
+        EXPECT_EQ(game.countOf(trap), 9);
+        EXPECT_GT(catches(game), caughtBefore);
+        EXPECT_TRUE(game.play().bindous.empty());
+    }
 }
 
 /// How a player left at the title comes back to the play.

@@ -69,6 +69,11 @@ void Game::relaunch(const std::function<void()>& whileClosed) {
     launch(now);
 }
 
+void Game::closeWindow() {
+    application->close();
+    if (!hasQuit()) run();
+}
+
 void Game::minimiseBriefly() {
     application->setPaused(true);
     application->setPaused(false);

@@ -44,6 +44,8 @@ public:
     /// Closes the window and launches again on the same data folder, after `whileClosed`. Go on with `start` or
     /// `open`.
     void relaunch(const std::function<void()>& whileClosed = {});
+    /// Closes the window, as the player does, and runs a frame unless that has ended the game.
+    void closeWindow();
     /// Minimises the window and restores it.
     void minimiseBriefly();
     void resize(int width, int height);

@@ -55,7 +55,8 @@ TEST_F(ContentBuild, EachMistakeIsNamedWithFileLineAndRemedy) {
          "jp has"},
         {"Texts/t.yaml", "a: {jp: a, en: a, fr: Ÿก, cn_sm: a, cn_tr: a}", 1, "the font has no U+0E01"},
         {"Stages/s.yaml", "- Stage: {nextStageName: atlantis}", 1, "there is no stage"},
-        {"Stages/s.yaml", "- WaypointRotationLockPoint: {forceDirection: 17}", 1, "there is no direction 17"},
+        {"Stages/s.yaml", "- WaypointRotationLockPoint: {forceDirection: 17}", 1,
+         "there is no direction 17; choose from 1 (down) to 16, clockwise, or any number below 1"},
         {"Stages/s.yaml",
          "- {name: K, TapReciever: , SpriteAnimation: [id: down]}\n- SecretDial: {openNob: {tap: K, animSet: K}}", 2,
          R"(knob openNob has no animation "up")"},
@@ -67,8 +68,17 @@ TEST_F(ContentBuild, EachMistakeIsNamedWithFileLineAndRemedy) {
         {"Stages/s.yaml", "- SceneController_seiryu_3f_room8_peep: {}", 1, "dialSprites has 0 sprites"},
         {"Stages/s.yaml", "- {name: Glow}\n- GasStationParts: {capOpenWithEffect: Glow}", 2,
          "needs capCloseWithEffect"},
-        {"Stages/s.yaml", "- SecretDial: {}", 1, "every knob needs a tap and an animSet"},
-        {"Tables/shops/s.yaml", "list:\n- {toItemID: 7, exchangeRate: 0}", 2, "exchangeRate 0 gives nothing"},
+        {"Stages/s.yaml", "- SecretDial: {}", 1, "the knob openNob has no tap"},
+        {"Stages/s.yaml",
+         "- {name: K, TapReciever: , SpriteAnimation: [id: down, id: up]}\n"
+         "- SecretDial:\n    openNob: {tap: K, animSet: K}\n    nobs:\n      - {tap: K}",
+         5, "the knob nobs[0] has no animSet"},
+        {"Tables/shops/s.yaml", "isPlayerSelling: false\nlist:\n- {toItemID: 7, exchangeRate: 0}", 3,
+         "the trade of tea has exchangeRate 0, which gives nothing"},
+        {"Tables/shops/s.yaml",
+         "isPlayerSelling: false\nlist:\n  - for:\n      row:\n        - {item: tea, price: 0}\n"
+         "    toItemID: !item <row.item>\n    exchangeRate: <row.price>",
+         5, "the trade of tea has exchangeRate 0"},
         {"Texts/t.yaml", "t: {jp: '@snd x', en: '@snd x', fr: '@snd x', cn_sm: '@snd x', cn_tr: '@snd x'}", 1,
          "no audio"},
         {"Art/ui/a.svg", "<svg width='50%' height='4'/>", 1, "as its \"width\""},
@@ -81,6 +91,12 @@ TEST_F(ContentBuild, EachMistakeIsNamedWithFileLineAndRemedy) {
         std::filesystem::remove(root / file);
     }
     EXPECT_THAT(mistakes(), testing::IsEmpty());
+}
+
+TEST_F(ContentBuild, AWrongValueOfATemplateIsShownWhereTheTemplateWritesIt) {
+    write("Templates/wagon.yaml", "# A cart that cannot turn.\nPlayerAmination:\n  dir: 1\n  sprites: []");
+    write("Stages/s.yaml", "- name: A\n- {name: Cart, template: wagon}");
+    EXPECT_THAT(mistakes(), ElementsAre(StartsWith("Templates/wagon.yaml:4: the cart has 0 sprites")));
 }
 
 TEST_F(ContentBuild, OneRunFindsAllMistakesAndTheNextFindsThemAgain) {

@@ -36,6 +36,13 @@ void Project::requireItem(Origin where, int id) const {
         error(where, "the catalogue has no item {}; name one with !item and its key", id);
 }
 
+std::string Project::itemName(int id) const {
+    if (itemIds.isObject())
+        for (const auto& [key, keyed] : itemIds.asObject())
+            if (keyed.isInteger() && keyed.asInteger() == id) return key;
+    return fmt::format("item {}", id);
+}
+
 void Project::requireAsset(Origin where, std::string_view kind, const std::string& name) const {
     report.attempt(where, [&] { engine::content().nameIn(writtenAt(where, name), kind); });
 }

@@ -27,15 +27,17 @@ struct Document {
 template <class T>
 struct Row : T {
     Origin origin;
+    const Json* written = nullptr;  ///< As authored, where each member knows its own line.
 };
 
 /// All the content, as a check sees it. Assets are in `engine::content()`.
 class Project {
 public:
-    Project(const Texts& texts, Report& report) : texts(texts), report(report) {}
+    Project(const Texts& texts, const Json& itemIds, Report& report) : texts(texts), itemIds(itemIds), report(report) {}
 
     const Texts& texts;
-    Json tables;  ///< Each as it was authored, by name.
+    const Json& itemIds;  ///< The catalogue's keys, each with its id.
+    Json tables;          ///< Each as it was authored, by name.
     /// The scenes, and the templates that only the running game makes; the others are part of what uses them.
     std::vector<Document> documents;
 
@@ -65,7 +67,7 @@ public:
     std::vector<Row<T>> rows(const Json& list) const {
         std::vector<Row<T>> all;
         for (const Json& row : oneOrMany(list))
-            report.attempt(row.origin, [&] { all.push_back({readAuthored<T>(row), row.origin}); });
+            report.attempt(row.origin, [&] { all.push_back({readAuthored<T>(row), row.origin, &row}); });
         return all;
     }
 
@@ -83,6 +85,8 @@ public:
     // Each of these reports an error, with a remedy, when there is no such thing.
     void requireText(Origin where, std::string_view place, std::string_view id) const;
     void requireItem(Origin where, int id) const;
+    /// The catalogue's key of the item, for a message; "item 7" when it has none.
+    std::string itemName(int id) const;
     /// `kind` is scene, template, table, art, audio or movie.
     void requireAsset(Origin where, std::string_view kind, const std::string& name) const;
 

@@ -21,7 +21,7 @@ Run::Run(const Options& options, const Sources& sources, Output& output, Report&
       report(report),
       texts(sources, report),
       tags{texts},
-      project(texts, report) {}
+      project(texts, tags.itemIds, report) {}
 
 void Run::carryOut() {
     addArt();

@@ -65,6 +65,11 @@ DevServer::DevServer(Path dataFolder, int wantedPort)
     : folder(std::move(dataFolder)), port(wantedPort), server(std::make_unique<httplib::Server>()) {
     GateKeeper::configuration();  // Read before any thread needs it.
     server->set_keep_alive_max_count(1);
+    // The library's default lets another server take the same port and answer some of the requests in its place.
+    server->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     server->Get("/policy.html",
                 [](auto&, httplib::Response& response) { response.set_content(privacyPage, "text/html"); });
     // Reading the body by hand lifts the library's small limit on the size of a form.
@@ -75,7 +80,7 @@ DevServer::DevServer(Path dataFolder, int wantedPort)
             send(answer(request), response);
         });
     if (port == 0 ? (port = server->bind_to_any_port(host)) < 0 : !server->bind_to_port(host, port))
-        throw std::runtime_error("the port is taken");
+        throw std::runtime_error(wantedPort == 0 ? "no port is free" : fmt::format("port {} is in use", wantedPort));
     thread = std::thread([this] { server->listen_after_bind(); });
     while (!server->is_running()) std::this_thread::yield();
 }

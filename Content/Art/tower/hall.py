@@ -45,6 +45,16 @@ def safe(x):
                  rect(46, -230, 12, 34, PAPER, 2), glow(52, -240, 70), ellipse(52, -240, 5, 9, LAMP))
 
 
+def safe_open():
+    """Drawn over `safe` once its lock has opened: the door swung out on its hinge, and the box inside it, whose lid and
+    scrap are sprites of their own."""
+    door = polygon([(-70, -128), (-108, -142), (-108, -10), (-70, -24)], dark(PINE), stroke=BRASS, stroke_width=3,
+                   stroke_linejoin="round")
+    slots = "".join(rect(x - 2, -62, 4, 30, INK, 2) for x in spread(-48, -18, 4))
+    return (rect(-70, -128, 140, 104, INK, 8) + glow(20, -60, 70, LAMP, 0.25) + rect(-60, -70, 120, 46, WOOD, 5)
+            + slots + rect(2, -64, 48, 34, dark(RED, 0.55), 3) + door)
+
+
 scene.add(room(scene, ground - 24, mix(PLUM, NIGHT, 0.3), "bricks"), dial_from_behind(1150, 250),
           view_window(770, 470, 190, 250))
 scene.layer(telescope(720), safe(scene.x(1.85)), table(930, ground, 110, 76), bottle(915, ground - 76, 44, BRASS),
@@ -55,6 +65,10 @@ scene.layer(buffer_stop(1300, scene.y(-1.1)), gear(130, 1090, 190, dark(IRON, 0.
             gear(1330, 1100, 160, dark(BRASS, 0.55), 14))
 scene.vignette().save("hall")
 
+sprite("safe_open", 240, 300, safe_open(), pivot=FOOT)
+sprite("safe_lid", 240, 300, rect(0, -66, 52, 38, BRASS, 4, stroke=dark(BRASS, 0.4), stroke_width=2), pivot=FOOT)
+sprite("safe_scrap", 240, 300, place(26, -47, rect(-15, -10, 30, 20, PAPER, 2), line("M-9-3h18M-9 3h12", PLUM, 2),
+                                     turn=-8), pivot=FOOT)
 sprite("weights", 380, 460, weights())
 sprite("gear_large", 220, 220, gear(0, 0, 96, dark(BRASS, 0.15), 14))
 sprite("gear_small", 130, 130, gear(0, 0, 55, IRON, 8))

@@ -88,7 +88,8 @@ private:
     void onLoadSlotButtonClick(int slotIndex);
     void doLoadSlopPanelClose();
     void onLoadSlopPanelCloseButton();
-    void onGamePadNo() { onLoadSlopPanelCloseButton(); }
+    /// In the slot list, the back button takes the question away first, as its Cancel does.
+    void onGamePadNo();
 
     bool isLoadSlotMode = false;
     bool isLoading = false;

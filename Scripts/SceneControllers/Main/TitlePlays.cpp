@@ -120,6 +120,11 @@ void Title::doLoadSlopPanelClose() {
     newAlert->setShown(false);  // Left up, its OK would now start a new game.
 }
 
+void Title::onGamePadNo() {
+    if (newAlert->alpha() > 0) return cancelNewGame();
+    onLoadSlopPanelCloseButton();
+}
+
 void Title::onLoadSlopPanelCloseButton() {
     SoundLibrary::doPlay(SoundLibrary::btn_cancel);
     doLoadSlopPanelClose();

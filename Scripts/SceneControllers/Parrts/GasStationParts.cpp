@@ -31,8 +31,8 @@ ENGINE_COMPONENT(GasStationParts);
 
 void GasStationParts::describe(engine::Fields<GasStationParts>& fields) {
     ENGINE_FIELDS(fields, talkCollider, portCollider, capCloseWithOpenAnimation, capCloseWithEffect, capOpenWithEffect,
-                  armAnimation, se, sePrefab, chargeTime);
-    ENGINE_OPERATIONS(fields, payOnRefuel);
+                  armAnimation, se, sePrefab, chargeTime, onFullAlready);
+    ENGINE_OPERATIONS(fields, payOnRefuel, tellIfFullAlready);
 }
 
 void GasStationParts::onRead(const engine::Json& values) {
@@ -82,13 +82,19 @@ engine::Task<> GasStationParts::refuel(bool isYome) {
         // Paid and filled in one frame, so that no save holds the one without the other; the gauge then shows the pour.
         PlayDataSet& play = currentPlay();
         const float before = play.gas.value;
-        GameSystem::instance->stampPay(GameSystem::instance->getGasChargePrice());
+        // A can poured while the offer was up may have filled the tank since the attendant looked.
+        isFullWhenPaid = EgoGasGauge::gasRoom() == 0;
+        if (!isFullWhenPaid) GameSystem::instance->stampPay(GameSystem::instance->getGasChargePrice());
         play.gas.setFull();
         co_await EgoGasGauge::instance->showCharging(gas, before, chargeTime, Ref(this));
     } else {
         co_await EgoGasGauge::instance->charging(gas, true, 0, chargeTime, Ref(this));
     }
     co_await engine::waitUntil([&] { return !sound.isPlaying(); });
+}
+
+void GasStationParts::tellIfFullAlready() {
+    if (std::exchange(isFullWhenPaid, false)) onFullAlready.raise();
 }
 
 void GasStationParts::setTapAreas(bool canTalk, bool canTapPort) {

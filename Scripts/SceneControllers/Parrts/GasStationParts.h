@@ -25,7 +25,8 @@ public:
     engine::Ref<engine::Object> armAnimation;               ///< The arm, with the animations "go" and "back".
     engine::Clip se;
     engine::Template sePrefab;
-    float chargeTime = 3;  ///< Seconds.
+    float chargeTime = 3;           ///< Seconds.
+    engine::Event<> onFullAlready;  ///< Raised by `tellIfFullAlready`.
 
     void closedCapEffect();
     engine::Task<> playPpenCap();
@@ -33,8 +34,12 @@ public:
     /// Fills the tank, or with `isYome` pours in what she can spare, and closes the cap.
     engine::Task<> playArmAnimation(bool isYome);
     /// The next fill is paid for, at the gas price, in the frame that it begins, which is also the frame that fills
-    /// the play's tank: a play that is saved or left before then has paid nothing.
+    /// the play's tank: a play that is saved or left before then has paid nothing. A tank that has no room by then is
+    /// filled for nothing.
     void payOnRefuel() { isPaidOnRefuel = true; }
+    /// Raises `onFullAlready` if the last fill to be paid for found no room, and so took nothing. For the attendant to
+    /// say so once the words of the fill are over: an event during them would cut them short.
+    void tellIfFullAlready();
 
     static void setCollider2DEnabled(const engine::Ref<engine::Collider>& target, bool isEnabled);
 
@@ -47,6 +52,7 @@ private:
     engine::Task<> refuel(bool isYome);
 
     bool isPaidOnRefuel = false;
+    bool isFullWhenPaid = false;
 };
 
 }  // namespace Kelvara::tolvane

@@ -54,7 +54,7 @@ engine::Task<> ItemPickerDataSet::pickupAsync(engine::Ref<engine::Owner> /*stage
         const ItemDataSet item = *ItemLibrary::find(picker.itemID);
         co_await UIItemInfo::instance->open(item, true);
         co_await MessageTextBox::instance->tell(
-            itemPickupMessagePlaceID, itemPickupMessageID,
+            itemPickupMessagePlaceID, item.id == ItemDataSet::stampID ? stampPickupMessageID : itemPickupMessageID,
             {MessageBoxPlaceholderTextDataSet::ofTexts(0, item.names),
              MessageBoxPlaceholderTextDataSet::ofString(1, countText(picker.itemCount))});
     }

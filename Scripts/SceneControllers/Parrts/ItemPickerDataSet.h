@@ -13,6 +13,7 @@ struct ItemPickerDataSet {
     static constexpr const char* itemPickupMessagePlaceID = "_Common";
     static constexpr const char* itemPickupMessageID = "ItemGet01";
     static constexpr const char* itemPickupTornMessageID = "ItemGet02";
+    static constexpr const char* stampPickupMessageID = "StampGet01";  ///< Stamps go to the counter, not the bag.
 
     /// Recorded in the play when it is taken. Without one, it counts as taken while its item is held.
     std::string pickupID;

@@ -18,6 +18,14 @@ int digitBefore(int digit) { return (digit + base - 1) % base; }
 std::string pressedAt(int digit) { return fmt::format("d{}", digit); }
 std::string turnFrom(int digit) { return fmt::format("{}-{}", digit, digitAfter(digit)); }
 
+/// A knob without its tap or its animations would be stuck, and the player with it. `written` is where the knob was
+/// written, or the lock when it was not.
+void requireWhole(const SecretDial::NobDataSet& nob, std::string_view name, const engine::Json& written) {
+    if (!nob.tap || !nob.animSet)
+        written.fail(
+            fmt::format("the knob {} has no {}; give it a tap and an animSet", name, nob.tap ? "animSet" : "tap"));
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(SecretDial);
@@ -29,8 +37,12 @@ void SecretDial::describe(engine::Fields<SecretDial>& fields) {
 void SecretDial::onRead(const engine::Json& values) {
     if (initNumber < 0 || initNumber >= base)
         values.fail(fmt::format("initNumber {} is not a digit; choose from 0 to 9", initNumber));
-    const auto isWhole = [](const NobDataSet& nob) { return nob.tap && nob.animSet; };
-    if (!isWhole(openNob) || !std::ranges::all_of(nobs, isWhole)) values.fail("every knob needs a tap and an animSet");
+    requireWhole(openNob, "openNob", values.find("openNob") ? values["openNob"] : values);
+    const engine::Json& written = values["nobs"];
+    for (std::size_t i = 0; i < nobs.size(); ++i) {
+        const bool isWritten = written.isArray() && i < written.asArray().size();
+        requireWhole(nobs[i], fmt::format("nobs[{}]", i), isWritten ? written.asArray()[i] : values);
+    }
 }
 
 void SecretDial::NobDataSet::init() {

@@ -13,13 +13,14 @@ void PlayerAmination::describe(engine::Fields<PlayerAmination>& fields) {
     ENGINE_OPERATIONS(fields, stopIdle);
 }
 
-/// Every turn of the cart, and every rotation lock, names a direction from 1 to 16.
+/// Every turn of the cart, and every rotation lock, names a direction from 1 to 16. A wrong count is shown where the
+/// sprites are written, which may be in a template, and not where the cart is placed.
 void PlayerAmination::onRead(const engine::Json& values) {
     if (std::ssize(sprites) != CommonHelper::directionCount)
-        values.fail(
-            fmt::format("the cart has {} sprites; give it one for each of the 16 directions, the first facing "
-                        "down, clockwise",
-                        sprites.size()));
+        (values.find("sprites") ? values["sprites"] : values)
+            .fail(fmt::format("the cart has {} sprites; give it one for each of the 16 directions, the first facing "
+                              "down, clockwise",
+                              sprites.size()));
 }
 
 void PlayerAmination::onWake() { renderer = get<engine::SpriteRenderer>(); }

@@ -14,6 +14,7 @@ MessageLine readLine(std::string_view line) {
     const std::string tag = engine::toLower(line);
     if (tag == "@") return {pageEnd};
     if (tag == "@yn") return {yesNo};
+    if (tag == "@yn no") return {yesNo, {}, 0, true};
     if (tag == "@gs1") return {showCap};
     if (tag == "@gs2") return {openCap};
     if (tag == "@gs3") return {refuel};

@@ -11,7 +11,7 @@ struct MessageLine {
     enum class Kind {
         text,
         pageEnd,       ///< "@"
-        yesNo,         ///< "@yn"
+        yesNo,         ///< "@yn", or "@yn no"
         numberChoice,  ///< "@nsel 3"
         sound,         ///< "@snd name"
         showCap,       ///< "@gs1": the gas station's steps begin here.
@@ -24,6 +24,7 @@ struct MessageLine {
     Kind kind = Kind::text;
     std::string text;  ///< The words, or the sound's name.
     int choiceCount = 0;
+    bool startsOnNo = false;  ///< "@yn no": the arrow keys and the D-pad go to No first, for a question that replaces.
 
     bool operator==(const MessageLine&) const = default;
 };

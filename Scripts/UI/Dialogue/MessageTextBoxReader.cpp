@@ -3,6 +3,7 @@
 #include "Engine/Core/Strings.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Base/Universe.h"
+#include "Scripts/Input/FirstChoice.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/SceneControllers/Parrts/GasStationParts.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
@@ -94,6 +95,8 @@ void MessageTextBox::showPage(std::string& buffer, const MessagePlaceholders& pl
 engine::Task<int> MessageTextBox::ask(MessageLine question) {
     const bool isYesNo = question.kind == MessageLine::Kind::yesNo;
     if (!isYesNo) setNumSelButtons(numSelButtonSet, true, question.choiceCount);
+    if (const auto no = yesNoButtonSet->getInChildren<FirstChoice>(engine::Search::includeInactive))
+        no->setEnabled(question.startsOnNo);
     const int answer = co_await (isYesNo ? getYesNo() : getNumSel());
     (isYesNo ? yesNoButtonSet : numSelButtonSet)->setActive(false);
     co_return answer;

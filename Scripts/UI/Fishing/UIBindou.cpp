@@ -7,6 +7,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Scripts/Base/GateKeeper.h"
+#include "Scripts/Items/ItemLibrary.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Scripts/UI/Dialogue/MessageTextBox.h"
 #include "Scripts/UI/Items/Inventory.h"
@@ -23,7 +24,8 @@ ENGINE_COMPONENT(UIBindou);
 void UIBindou::describe(engine::Fields<UIBindou>& fields) {
     fields.inherit<UIPanelBase>();
     ENGINE_FIELDS(fields, itemListTitleMessagePlaceID, itemListTitleMessageID, newBindouSetConfirmMessagePlaceID,
-                  newBindouSetConfirmMessageID, bindouUpConfirmMessagePlaceID, bindouUpConfirmMessageID);
+                  newBindouSetConfirmMessageID, bindouUpConfirmMessagePlaceID, bindouUpConfirmMessageID,
+                  bindouUpNoRoomMessagePlaceID, bindouUpNoRoomMessageID);
     ENGINE_FIELDS(fields, bindouSelector, bindouSelectUpButton, bindouSelectDownButton, bindouNothing,
                   bindouSelectTemplate);
     ENGINE_FIELDS(fields, groundBeitSelector, groundBeitSelectUpButton, groundBeitSelectDownButton, groundBeitNothing,
@@ -69,9 +71,9 @@ void UIBindou::onBindouTap(const Place& place) {
     (play.bindous.contains(place->bindouID) ? bindouUpConfirm(place) : bindouSetConfirm(place)).forget();
 }
 
-engine::Task<bool> UIBindou::ask(std::string placeID, std::string messageID) {
+engine::Task<bool> UIBindou::ask(std::string placeID, std::string messageID, MessagePlaceholders placeholderTexts) {
     const CoverRequest cover(instanceId());
-    const int answer = co_await MessageTextBox::instance->tell(placeID, messageID);
+    const int answer = co_await MessageTextBox::instance->tell(placeID, messageID, std::move(placeholderTexts));
     co_return answer == 1;
 }
 
@@ -83,6 +85,13 @@ engine::Task<> UIBindou::bindouSetConfirm(Place place) {
 engine::Task<> UIBindou::bindouUpConfirm(Place place) {
     const bool isAgreed = co_await ask(bindouUpConfirmMessagePlaceID, bindouUpConfirmMessageID);
     if (!isAgreed || !place) co_return;
+    // A trap that is down is still the player's: rather than lose it to a full stack, it stays down, catch and all.
+    const int trapID = setTrapID(place->bindouID);
+    if (int room = 0; BelongingDataSet::checkMaxStack(currentPlay().Items, trapID, room)) {
+        const auto name = MessageBoxPlaceholderTextDataSet::ofTexts(0, ItemLibrary::itemLib.at(trapID).names);
+        co_await ask(bindouUpNoRoomMessagePlaceID, bindouUpNoRoomMessageID, {name});
+        co_return;
+    }
     co_await bindouUp(place);
     if (place) bindouSetConfirm(place).forget();
 }
@@ -107,10 +116,14 @@ BindouCatch UIBindou::doCollect(BondouDataSet& place) {
     return BindouTargetListSet::createList(place, play.bindous.at(place.bindouID), play.playTime);
 }
 
+int UIBindou::setTrapID(const std::string& placeID) {
+    return bindouSizeToBindouID(currentPlay().bindous.at(placeID).bindouSize);
+}
+
 void UIBindou::stow(const std::string& placeID, const BindouCatch& caught) {
     PlayDataSet& play = currentPlay();
     for (const auto& [id, count] : caught) BelongingDataSet::addItem(play.Items, {id, count});
-    BelongingDataSet::addItem(play.Items, {bindouSizeToBindouID(play.bindous.at(placeID).bindouSize), 1});
+    BelongingDataSet::addItem(play.Items, {setTrapID(placeID), 1});
     play.bindous.erase(placeID);
 }
 

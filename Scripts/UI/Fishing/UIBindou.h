@@ -9,6 +9,7 @@
 #include "Engine/Core/Task.h"
 #include "Engine/Scene/Template.h"
 #include "Scripts/UI/Base/UIPanelBase.h"
+#include "Scripts/UI/Dialogue/MessageBoxPlaceholderTextDataSet.h"
 #include "Scripts/UI/Fishing/BondouDataSet.h"
 
 namespace Kelvara::tolvane {
@@ -36,6 +37,8 @@ public:
     std::string itemListTitleMessageID = "title";
     std::string newBindouSetConfirmMessagePlaceID, newBindouSetConfirmMessageID;
     std::string bindouUpConfirmMessagePlaceID, bindouUpConfirmMessageID;
+    /// Said instead of hauling when the bag holds all of that trap it can; the trap's name fills in.
+    std::string bindouUpNoRoomMessagePlaceID, bindouUpNoRoomMessageID;
     engine::Ref<engine::CanvasGroup> bindouSetPanel;
 
     engine::Ref<ScrollSnapSelector> bindouSelector;
@@ -62,12 +65,14 @@ private:
     void onGamePadNo() override { close(); }
 
     // UIBindou.cpp
-    /// Whether the player gives the first answer. Leaving the stage cancels the question.
-    engine::Task<bool> ask(std::string placeID, std::string messageID);
+    /// Says the text over covered side panels; whether the player gives the first answer. Leaving the stage cancels it.
+    engine::Task<bool> ask(std::string placeID, std::string messageID, MessagePlaceholders placeholderTexts = {});
     engine::Task<> bindouSetConfirm(Place place);
     engine::Task<> bindouUpConfirm(Place place);
     engine::Task<> bindouUp(Place place);
     static BindouCatch doCollect(BondouDataSet& place);
+    /// The trap item that is down at the place.
+    static int setTrapID(const std::string& placeID);
     /// Puts the catch and the trap itself in the bag, which frees the place.
     static void stow(const std::string& placeID, const BindouCatch& caught);
 

@@ -109,7 +109,6 @@ private:
 
     void onClick(int itemID);
     engine::Task<> confirmUseItem(ItemDataSet item);
-    engine::Task<> itemInfoLoop(ItemDataSet item);
 
     engine::Ref<engine::ScrollView> scrollView;
     std::optional<ShopItemList> _shopItems;

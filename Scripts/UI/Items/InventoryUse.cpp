@@ -19,7 +19,7 @@ void Inventory::onClick(int itemID) {
     if (!item) return;
     if (!item->buffPrefab.empty()) confirmUseItem(*item).forget();
     if (!item->infoImage.empty() || !item->infoPrefab.empty() || !item->musicboxAudioClip.empty())
-        itemInfoLoop(*item).forget();
+        UIItemInfo::instance->open(*item).forget();
 }
 
 engine::Task<> Inventory::confirmUseItem(ItemDataSet item) {
@@ -32,7 +32,5 @@ engine::Task<> Inventory::confirmUseItem(ItemDataSet item) {
     BelongingDataSet::subItem(currentPlay().Items, {item.id, 1});
     updateItems();
 }
-
-engine::Task<> Inventory::itemInfoLoop(ItemDataSet item) { co_await UIItemInfo::instance->open(std::move(item)); }
 
 }  // namespace Kelvara::tolvane

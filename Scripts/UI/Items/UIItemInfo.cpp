@@ -4,6 +4,7 @@
 #include "Engine/UI/Image.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Items/ItemLibrary.h"
+#include "Scripts/UI/Base/UITextChangeByLanguage.h"
 #include "Scripts/UI/Items/Inventory.h"
 #include "Scripts/UI/Items/ItemInfoContents.h"
 #include "Scripts/UI/Items/MusicBoxPlayer.h"
@@ -36,7 +37,7 @@ void UIItemInfo::close() {
 engine::Task<> UIItemInfo::showPageOf(const ItemDataSet& item, bool isPickup) {
     const bool hasTune = !item.musicboxAudioClip.empty();
     if (!item.infoPrefab.empty() && (isPickup || !hasTune)) return showOwnPage(item.infoPrefab);
-    if (!item.infoImage.empty()) return showPicture(item.infoImage);
+    if (!item.infoImage.empty()) return showPicture(item, isPickup);
     if (hasTune) return playTune(item.musicboxAudioClip, item.id == GateKeeper::configuration().noizeID);
     return {};
 }
@@ -57,13 +58,19 @@ engine::Task<> UIItemInfo::showOwnPage(const std::string& templateName) {
     return page ? show<ItemInfoContents>(page)->closeWait() : engine::Task<>();
 }
 
-engine::Task<> UIItemInfo::showPicture(const std::string& spriteName) {
-    const engine::Sprite sprite = ItemLibrary::getInfoSprite(spriteName);
+engine::Task<> UIItemInfo::showPicture(const ItemDataSet& item, bool isPickup) {
+    const engine::Sprite sprite = ItemLibrary::getInfoSprite(item.infoImage);
     if (!sprite) return {};
     const engine::Ref view = show<ItemInfoContents>(ItemLibrary::instance->infoViewPrefab);
     const engine::Ref image = view->pages.at(0)->getInChildren<engine::Image>();
     image->sprite = sprite;
     image->box().setSize(sprite.size() * pictureScale);
+    // What has just been got is named while it is shown; the message that follows says where it went.
+    if (isPickup) {
+        const engine::Ref caption = view->object().child("Caption");
+        caption->setActive(true);
+        caption->child("Name")->get<UITextChangeByLanguage>()->show(item.names);
+    }
     return view->closeWait();
 }
 

@@ -24,7 +24,8 @@ private:
     /// Puts the right page on show, if there is one, and returns the wait for it.
     engine::Task<> showPageOf(const ItemDataSet& item, bool isPickup);
     engine::Task<> showOwnPage(const std::string& templateName);
-    engine::Task<> showPicture(const std::string& spriteName);
+    /// A pickup's picture carries the item's name.
+    engine::Task<> showPicture(const ItemDataSet& item, bool isPickup);
     engine::Task<> playTune(std::string clipName, bool isNoize);
     template <class Page>
     engine::Ref<Page> show(const engine::Template& page);

@@ -104,6 +104,13 @@ void UIOption::close() {
     closeFrame();
 }
 
+void UIOption::onGamePadNo() {
+    const auto lists = object().getAllInChildren<engine::Dropdown>();
+    const auto open = std::ranges::find_if(lists, [](const auto& list) { return list->isOpen(); });
+    if (open != lists.end()) return (*open)->close();
+    close();
+}
+
 void UIOption::showFrame(bool isShown) {
     if (Title::instance)
         Title::instance->setOpenChaildWindow(group(), isShown);

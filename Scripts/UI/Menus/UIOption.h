@@ -94,7 +94,8 @@ private:
     void onWake() override;
     void onStart() override { startUp().forget(); }
     void showFrame(bool isShown) override;
-    void onGamePadNo() override { close(); }
+    /// Closes an open list alone, else the panel.
+    void onGamePadNo() override;
 
     engine::Task<> startUp();
     void init();

@@ -1,5 +1,7 @@
 #include "Scripts/UI/Menus/UISaveSlots.h"
 
+#include "Engine/Platform/Preferences.h"
+
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Base/Globals.h"
 #include "Scripts/SceneControllers/Main/GameSystem.h"
@@ -52,10 +54,11 @@ void UISaveSlots::buildRows() {
     }
 }
 
-void UISaveSlots::doSaveToSlot() {
-    if (lastSelectIndex < 0) return;
+bool UISaveSlots::doSaveToSlot() {
+    if (lastSelectIndex < 0) return false;
     GateKeeper::saveToSaveSlot(currentPlay(), lastSelectIndex, Globals::chapter.get());
     SoundLibrary::doPlay(SoundLibrary::typewriter);
+    return engine::preferences().flush();
 }
 
 }  // namespace Kelvara::tolvane

@@ -35,8 +35,9 @@ public:
     engine::Task<int> doOpenAsync();
     void doOpen();
     void doClose() { closeFrame(); }
-    /// Saves the hub's play in the slot that was picked, if any.
-    void doSaveToSlot();
+    /// Saves the hub's play in the slot that was picked, if any. True once that save has reached the disk; false when
+    /// it waits for the disk, or when no slot was picked.
+    bool doSaveToSlot();
 
 private:
     void onWake() override;

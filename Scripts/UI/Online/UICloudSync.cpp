@@ -22,7 +22,7 @@ void UICloudSync::describe(engine::Fields<UICloudSync>& fields) {
     ENGINE_FIELDS(fields, cloudSyncPanel, inputIDInSyncPanel, syncButtonInSyncPanel);
     ENGINE_FIELDS(fields, confirmDialog, confirmYesButton, confirmNoButton, confirmDialog_delete);
     ENGINE_FIELDS(fields, resultDialog, closeDialogButton, resultDialog_inputIDError, resultDialog_signinError,
-                  resultDialog_deleted);
+                  resultDialog_unreadable, resultDialog_deleted);
     ENGINE_OPERATIONS(fields, open);
 }
 
@@ -91,6 +91,7 @@ void UICloudSync::closeConfirmDialog() {
 void UICloudSync::openResultDialog(CloudSyncResultCode code) {
     resultDialog_inputIDError->setActive(code == CloudSyncResultCode::InputIDError);
     resultDialog_signinError->setActive(code == CloudSyncResultCode::SigninError);
+    resultDialog_unreadable->setActive(code == CloudSyncResultCode::Unreadable);
     resultDialog_deleted->setActive(code == CloudSyncResultCode::Deleted);
     resultDialog->setShown(true);
 }

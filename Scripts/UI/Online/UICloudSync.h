@@ -10,7 +10,8 @@ class TextInput;
 
 namespace Kelvara::tolvane {
 
-enum class CloudSyncResultCode { InputIDError = -1, SigninError = -2, Deleted = 3 };
+/// `Unreadable`: the backup was reached, but what it holds is not a save that can be used here.
+enum class CloudSyncResultCode { InputIDError = -1, SigninError = -2, Unreadable = -3, Deleted = 3 };
 
 /// The title's panel for the cloud backup: it links the stored save to a cloud id, new or typed in, and settles which
 /// copy to keep; it also switches the backup off, and removes it.
@@ -40,7 +41,8 @@ public:
 
     engine::Ref<engine::CanvasGroup> resultDialog;
     engine::Ref<engine::Button> closeDialogButton;  ///< The scene binds it.
-    engine::Ref<engine::Object> resultDialog_inputIDError, resultDialog_signinError, resultDialog_deleted;
+    engine::Ref<engine::Object> resultDialog_inputIDError, resultDialog_signinError, resultDialog_unreadable,
+        resultDialog_deleted;
 
     bool isOpen = false;
     bool isSyncSuccess = false, isSyncFaild = false;  ///< How the last attempt ended. Neither is set while one runs.

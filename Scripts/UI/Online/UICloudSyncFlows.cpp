@@ -76,7 +76,7 @@ engine::Task<bool> UICloudSync::cloudSync(std::string id, bool isUserInput) {
     try {
         cloud = GateKeeper::loadAll(login);
     } catch (const std::runtime_error&) {
-        co_return refuse(SigninError);
+        co_return refuse(Unreadable);
     }
 
     PlayerDataSet local = GateKeeper::loadAll();

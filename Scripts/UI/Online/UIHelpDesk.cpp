@@ -1,5 +1,7 @@
 #include "Scripts/UI/Online/UIHelpDesk.h"
 
+#include "Engine/Core/ProcessWide.h"
+#include "Engine/Platform/Preferences.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/TextInput.h"
@@ -8,6 +10,14 @@
 #include "Scripts/SceneControllers/Main/Title.h"
 
 namespace Kelvara::tolvane {
+namespace {
+
+/// What the inputs held when the form was last closed. It outlives the title scene, so that nothing typed is lost
+/// until it is sent or the panels are switched.
+std::array<std::string, 4> draft;
+const engine::ProcessWide processWide(draft);
+
+}  // namespace
 
 ENGINE_COMPONENT(UIHelpDesk);
 
@@ -26,13 +36,21 @@ void UIHelpDesk::onWake() {
     downloadModeButton->onClick.listen(this, &UIHelpDesk::toDownloadPanel);
     backButton->onClick.listen(this, &UIHelpDesk::toUploadPanel);
     errorMessageDialog->get<engine::Button>()->onClick.listen(this, [this] { errorMessageDialog->setShown(false); });
-    for (const auto& input : {uploadEmailInput, messageInput, downloadEmailInput, pinInput})
+    for (const auto& input : inputs())
         input->filter = [](char32_t character) { return character <= 0xFFFF; };  // No emoji.
 }
 
 void UIHelpDesk::open() {
     openInit();
+    const auto fields = inputs();
+    for (std::size_t index = 0; index < fields.size(); ++index) fields.at(index)->setText(draft.at(index));
     openFrame(NavigationLevel::none);
+}
+
+void UIHelpDesk::close() {
+    const auto fields = inputs();
+    for (std::size_t index = 0; index < fields.size(); ++index) draft.at(index) = fields.at(index)->text();
+    closeFrame();
 }
 
 void UIHelpDesk::showFrame(bool isShown) { Title::instance->setOpenChaildWindow(group(), isShown); }
@@ -49,11 +67,20 @@ void UIHelpDesk::showPanel(bool isUpload) {
     downloadPanel->setShown(!isUpload);
     downloadModeButton->object().setActive(isUpload);
     backButton->object().setActive(!isUpload);
+}
+
+void UIHelpDesk::switchPanel(bool isUpload) {
+    showPanel(isUpload);
     clearInputs();
 }
 
+std::array<engine::Ref<engine::TextInput>, 4> UIHelpDesk::inputs() const {
+    return {uploadEmailInput, messageInput, downloadEmailInput, pinInput};
+}
+
 void UIHelpDesk::clearInputs() {
-    for (const auto& input : {uploadEmailInput, messageInput, downloadEmailInput, pinInput}) input->setText("");
+    for (const auto& input : inputs()) input->setText("");
+    draft = {};
 }
 
 engine::Task<> UIHelpDesk::send() {
@@ -71,6 +98,12 @@ engine::Task<> UIHelpDesk::recieve() {
     const int result = co_await waitFor(GateKeeper::helpRecieve(downloadEmailInput->text(), pinInput->text()));
     if (result != HelpDeskResultCode::done) co_return showFailure(result, false);
     clearInputs();
+    if (!engine::preferences().flush()) {
+        // The title restarts with the save that came all the same, but the player learns first that it isn't kept yet.
+        showMessage(Message::receivedWaiting);
+        co_await engine::waitUntil(
+            [this] { return !engine::CanvasGroup::allowInteraction(errorMessageDialog->object()); });
+    }
     Title::instance->reloadTitleScene();
 }
 

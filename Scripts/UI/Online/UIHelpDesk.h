@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "Scripts/UI/Base/UIPanelBase.h"
 
 namespace engine {
@@ -29,6 +31,7 @@ public:
         noPin = 11,
         noSuchSave = 12,
         unreadableSave = 13,
+        receivedWaiting = 14,  ///< The save that came is waiting to be saved.
     };
 
     static inline engine::Ref<UIHelpDesk> instance;
@@ -39,14 +42,15 @@ public:
     engine::Ref<engine::CanvasGroup> errorMessageDialog;  ///< Also a button, which hides it.
     std::vector<engine::Ref<engine::Object>> messages;
 
+    /// Opens on the upload panel, with what was typed before it was last closed in this run of the game.
     void open();
-    void close() { closeFrame(); }
+    void close();
     void showMessage(Message message);
 
+    void openInit() { showPanel(true); }
     // Each of these empties all the inputs.
-    void openInit() { toUploadPanel(); }
-    void toUploadPanel() { showPanel(true); }
-    void toDownloadPanel() { showPanel(false); }
+    void toUploadPanel() { switchPanel(true); }
+    void toDownloadPanel() { switchPanel(false); }
 
 private:
     void onWake() override;
@@ -54,6 +58,8 @@ private:
     void onGamePadNo() override;
 
     void showPanel(bool isUpload);
+    void switchPanel(bool isUpload);
+    std::array<engine::Ref<engine::TextInput>, 4> inputs() const;
     void clearInputs();
     engine::Task<> send();
     engine::Task<> recieve();

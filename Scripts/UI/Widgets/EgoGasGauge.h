@@ -63,6 +63,8 @@ public:
     /// Shows the gauge rising over `time` from `from` to what the play holds already, and leaves the play alone: for a
     /// trade that is paid and delivered in one frame, so that no save can hold the one without the other.
     engine::Task<> showCharging(ChargeType targetType, float from, float time, engine::CancelToken owner);
+    /// The whole units of gas that would still fit in the play's tank: what the pump counts as room.
+    static int gasRoom();
 
     /// Slides the buff gauge out, and follows the buff until that is gone or another takes its place.
     engine::Task<> openBuffGauge(engine::Ref<PlayerBuffBase> buff);

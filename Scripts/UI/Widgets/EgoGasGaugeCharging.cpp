@@ -70,6 +70,11 @@ engine::Task<> EgoGasGauge::flow(ChargeType type, float amount, float time, engi
         show(type, paramOf(type).value = static_cast<float>(exact));
 }
 
+int EgoGasGauge::gasRoom() {
+    const FloatParamSet& gas = currentPlay().gas;
+    return engine::saturate(std::trunc(gas.max) - std::trunc(gas.value));
+}
+
 FloatParamSet& EgoGasGauge::paramOf(ChargeType type) {
     PlayDataSet& play = currentPlay();
     return type == ChargeType::ego ? play.ego : play.gas;

@@ -29,8 +29,10 @@ TEST(Json, ReadingAndWritingARecordGivesTheSameBytes) {
 
 TEST(Json, FloatsWrittenElsewhereComeBackByteForByte) {
     for (const char* text : {"0.0", "-0.0", "24.0", "-0.0003", "100000.0", "9999999.0", "0.000010000001", "1E-05",
-                             "-2.5E-06", "1E+07", "1.5E+07", "3.4028235E+38", "1E-45"})
+                             "-2.5E-06", "1E+07", "1.5E+07", "3.4028235E+38", "1E-45"}) {
         EXPECT_EQ(toJson(fromJson<float>(Json::parse(text))).text(), text);
+        EXPECT_EQ(Json::parse(text).text(), text) << "Not read as a float first.";
+    }
 }
 
 TEST(Json, EachMalformedPieceOfATextIsWrittenAsOneReplacementCharacter) {
@@ -67,7 +69,7 @@ TEST(Json, WrongValuesThrow) {
     for (const std::string text : {"", "{", "[1]", R"({"label":1})", R"({"weight":1e60})", R"({"fee":4000000000})",
                                    R"({"routes":{"x":[]}})", R"({"sent":"yesterday"})", nested.c_str()})
         EXPECT_THROW(rewritten(text), JsonError) << text;
-    EXPECT_THROW(Json(std::nan("")).text(), JsonError);
+    for (const double number : {std::nan(""), 3.4028236e38}) EXPECT_THROW(Json(number).text(), JsonError) << number;
 }
 
 TEST(Json, AuthoredRecordsTakeShortFormsAndPointAtMistakes) {

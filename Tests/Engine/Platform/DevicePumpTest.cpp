@@ -149,8 +149,11 @@ TEST_F(DevicePumpTest, TellsWhatBecomesOfTheWindow) {
     EXPECT_TRUE(frame().isMinimised);
     post({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
     EXPECT_FALSE(frame().isMinimised);
+    post({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_CLOSE}});
+    EXPECT_TRUE(frame().isCloseAsked);
     post({.type = SDL_QUIT});
-    EXPECT_TRUE(frame().isQuitAsked);
+    const WindowNews signalled = frame();
+    EXPECT_TRUE(signalled.isQuitAsked && !signalled.isCloseAsked);
 }
 
 }  // namespace

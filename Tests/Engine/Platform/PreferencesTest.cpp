@@ -4,13 +4,11 @@
 #include <linux/fs.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "Engine/Core/Content.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/FullDisk.h"
 #include "Tests/Support/OtherWriter.h"
 #include "Tools/Support/Files.h"
 #include "Tools/Support/TemporaryFolder.h"
@@ -99,30 +97,10 @@ TEST_F(PreferencesTest, AFailedFlushWritesNothingIsLoggedAndIsTriedAgain) {
     EXPECT_EQ(store.fault(), StoreFault::none);
 }
 
-/// Files cannot grow while it lives; a write that would grow one fails, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() : formerHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &former);
-        const rlimit none{0, former.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &former);
-        std::signal(SIGXFSZ, formerHandler);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit former{};
-    void (*formerHandler)(int);
-};
-
 TEST_F(PreferencesTest, AFailedFlushSaysWhyTheDiskRefusedItUntilOneSucceeds) {
     auto& store = provide<Preferences>(folder.path);
     const std::vector<std::pair<StoreFault, std::function<std::shared_ptr<void>()>>> refusals{
-        {StoreFault::diskFull, [] { return std::make_shared<FullDisk>(); }},
+        {StoreFault::diskFull, [] { return std::make_shared<Kelvara::tolvane::FullDisk>(); }},
         {StoreFault::inUse, [&] { return std::make_shared<Kelvara::tolvane::OtherWriter>(file); }},
     };
     for (const auto& [fault, refuse] : refusals) {
@@ -137,6 +115,34 @@ TEST_F(PreferencesTest, AFailedFlushSaysWhyTheDiskRefusedItUntilOneSucceeds) {
         EXPECT_TRUE(store.flush());
         EXPECT_EQ(store.fault(), StoreFault::none);
     }
+}
+
+TEST_F(PreferencesTest, ATextKeptOnlyIfThereIsRoomFollowsTheOthersAndNeverHoldsThemBack) {
+    {
+        Preferences store(folder.path);
+        store.setString("save", "old");
+        store.setStringIfRoom("aside", "older");
+        store.setStringIfRoom("aside", std::string(400'000, 'x'));
+        {
+            const Kelvara::tolvane::FullDisk room(200'000);
+            EXPECT_TRUE(store.flush());
+            EXPECT_EQ(store.fault(), StoreFault::none);
+        }
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("\"aside\" was dropped")));
+        EXPECT_FALSE(store.has("aside"));
+
+        store.setString("save", "new");
+        store.setStringIfRoom("aside", "newest");
+        {
+            const Kelvara::tolvane::FullDisk none;
+            EXPECT_FALSE(store.flush());
+        }
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Could not save")));
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(store.getString("aside"), "newest");
+    }
+    const Preferences reopened(folder.path);
+    EXPECT_EQ(reopened.getString("save") + " " + reopened.getString("aside"), "new newest");
 }
 
 TEST_F(PreferencesTest, EveryDamagedFileIsSetAsideWhole) {

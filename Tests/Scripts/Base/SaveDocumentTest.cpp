@@ -3,6 +3,7 @@
 #include "Scripts/Base/HelpDeskProtocol.h"
 #include "Scripts/Base/HelpDeskResultCode.h"
 #include "Scripts/Base/Universe.h"
+#include "Tests/Support/FullDisk.h"
 #include "Tests/Support/ServicesTest.h"
 
 namespace Kelvara::tolvane {
@@ -46,7 +47,7 @@ protected:
 };
 
 TEST_F(SaveDocument, SurvivesARelaunchByteForByte) {
-    auto document = GateKeeper::unsealDocument(seal(fullDocument()));
+    auto document = GateKeeper::unsealDocument(seal(fullDocument()), DocumentSource::cloud);
     GateKeeper::saveAll(document);
     relaunch();
     EXPECT_EQ(storedJson(), fullDocument());
@@ -137,7 +138,7 @@ TEST_F(SaveDocument, ATextCutInTheMiddleOfACharacterLeavesTheSaveReadable) {
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
-TEST_F(SaveDocument, AReceivedDocumentWithMorePlaysThanSlotsIsRefusedAndKeptAside) {
+TEST_F(SaveDocument, AReceivedDocumentWithMorePlaysThanSlotsIsRefusedAndOnlyTheNewestOfEachSourceKeptAside) {
     PlayerDataSet received;
     received.playDatas.resize(static_cast<std::size_t>(configuration.ssltSp));
     EXPECT_EQ(HelpDeskProtocol::takeReceiveReply(GateKeeper::sealDocument(received)), HelpDeskResultCode::done);
@@ -145,12 +146,39 @@ TEST_F(SaveDocument, AReceivedDocumentWithMorePlaysThanSlotsIsRefusedAndKeptAsid
     store(seal(fullDocument()));
     received.playDatas.emplace_back();
     const std::string tooMany = GateKeeper::sealDocument(received);
-    EXPECT_EQ(HelpDeskProtocol::takeReceiveReply(tooMany), HelpDeskResultCode::unreadableSave);
+    received.playDatas.emplace_back();
+    const std::string evenMore = GateKeeper::sealDocument(received);
+    for (const std::string& refused : {tooMany, evenMore})
+        EXPECT_EQ(HelpDeskProtocol::takeReceiveReply(refused), HelpDeskResultCode::unreadableSave);
     EXPECT_THROW(GateKeeper::loadAll(BackendReply{.isSuccess = true, .playData = tooMany}), std::runtime_error);
     EXPECT_EQ(storedJson(), fullDocument());
     const auto errors = takeErrors();
-    ASSERT_THAT(errors, ElementsAre(HasSubstr("It is kept under"), HasSubstr("It is kept under")));
-    EXPECT_EQ(engine::preferences().getString(engine::split(errors[0], "\"").end()[-2]), tooMany);
+    ASSERT_THAT(errors, ElementsAre(HasSubstr("It is kept under"), HasSubstr("It is kept under"),
+                                    HasSubstr("It is kept under")));
+    const auto keyIn = [](const std::string& error) { return engine::split(error, "\"").end()[-2]; };
+    EXPECT_EQ(keyIn(errors[0]), keyIn(errors[1]));
+    relaunch();
+    EXPECT_EQ(engine::preferences().getString(keyIn(errors[1])), evenMore);
+    EXPECT_EQ(engine::preferences().getString(keyIn(errors[2])), tooMany);
+}
+
+TEST_F(SaveDocument, ARefusedDocumentThatTheDiskHasNoRoomForNeverHoldsThePlayBack) {
+    PlayerDataSet refused;
+    refused.playDatas.resize(static_cast<std::size_t>(configuration.ssltSp) + 1);
+    refused.playDatas[0].playMakerStringVariables["note"] = engine::crypto::toHex(engine::crypto::randomBytes(200'000));
+    PlayDataSet play;
+    play.stamp = 7;
+    {
+        const FullDisk room(200'000);
+        EXPECT_THROW(
+            GateKeeper::loadAll(BackendReply{.isSuccess = true, .playData = GateKeeper::sealDocument(refused)}),
+            std::runtime_error);
+        GateKeeper::saveCurrentPlay(play);
+        EXPECT_TRUE(engine::preferences().flush());
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("It is kept under"), HasSubstr("was dropped")));
+    relaunch();
+    EXPECT_EQ(GateKeeper::loadCurrentPlay().stamp, 7);
 }
 
 TEST_F(SaveDocument, MissingNullAndUnknownMembersAreNoDamage) {
@@ -191,7 +219,8 @@ TEST_F(SaveDocument, NoWrongValueStopsAPlayFromBeingUsedAndSavedAgain) {
             EXPECT_NE(loaded.getPlayTimeString() + loaded.getMoveDistance(), "");
             GateKeeper::saveCurrentPlay(loaded);
             takeErrors();
-            EXPECT_NO_THROW(GateKeeper::unsealDocument(GateKeeper::loadAllDataCode())) << play.text();
+            EXPECT_NO_THROW(GateKeeper::unsealDocument(GateKeeper::loadAllDataCode(), DocumentSource::cloud))
+                << play.text();
         }
         value = right;
     });

@@ -22,6 +22,10 @@ void tapThePortOnceLit(Game& game, const char* halo) {
 
 void startPouring(Game& game, Gas gas) {
     game.tap("Attendant");
+    pourAsAnswered(game, gas);
+}
+
+void pourAsAnswered(Game& game, Gas gas) {
     choose(game, static_cast<int>(gas));
     game.run(3);
     while (game.canPress("MessageWindow/Next")) game.tap("MessageWindow/Next");
@@ -30,8 +34,19 @@ void startPouring(Game& game, Gas gas) {
 
 void refuel(Game& game, Gas gas) {
     startPouring(game, gas);
-    tapThePortOnceLit(game, "CapHalo");
+    closeTheCap(game);
+}
+
+std::string closeTheCap(Game& game) {
+    constexpr int framesToAnswer = 2;
+    std::string said;
+    do {
+        tapThePortOnceLit(game, "CapHalo");
+        game.run(framesToAnswer);
+        if (game.isShown("MessageWindow")) said += game.textOf("MessageWindow/Words") + '\n';
+    } while (game.isShown("MessageWindow"));
     game.waitUntil("the attendant is done", [&] { return game.canPress("Attendant"); });
+    return said;
 }
 
 void askMechanicFor(Game& game, int service) {

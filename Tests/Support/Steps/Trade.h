@@ -14,6 +14,10 @@ enum class Gas { bought = 1, fromTheYome = 2 };
 void refuel(Game& game, Gas gas = Gas::bought);
 /// The same up to the tap that starts the pour, and no further.
 void startPouring(Game& game, Gas gas = Gas::bought);
+/// From the pump's offer, answered, up to the tap that starts the pour.
+void pourAsAnswered(Game& game, Gas gas = Gas::bought);
+/// Once the pour is over, pats the cap through what the attendant says after it, and gives that.
+std::string closeTheCap(Game& game);
 
 /// Asks the mechanic, who has been met, for one of her services: 1 body and tank, 2 wheels, 3 parts.
 void askMechanicFor(Game& game, int service);

@@ -54,26 +54,36 @@ const Check namedItemsExist([](const Project& project) {
 });
 
 /// A counter finds its trades by the item that the player picks: the one got when buying, else the one given.
+int pickedItem(const ShopItemList& counter, const ShopItemDataSet& trade) {
+    return counter.isBuying() ? trade.toItemID : trade.fromItemID;
+}
+
 const Check uniqueTrades([](const Project& project) {
     for (const auto& [name, shop] : project.tables.asObject()) {
         if (!name.starts_with("shops/")) continue;
         const auto counter = readAuthored<ShopItemList>(shop);
-        const bool picksGiven = counter.isBarter || counter.isPlayerSelling;
         std::set<int> picked;
         for (const auto& trade : project.rows<ShopItemDataSet>(shop["list"]))
-            if (!picked.insert(picksGiven ? trade.fromItemID : trade.toItemID).second)
+            if (!picked.insert(pickedItem(counter, trade)).second)
                 project.error(trade.origin, "another trade has this {}; keep one",
-                              picksGiven ? "fromItemID" : "toItemID");
+                              counter.isBuying() ? "toItemID" : "fromItemID");
     }
 });
 
-/// A rate below 1 would take what the player gives, or the stamps, for nothing.
+/// A rate below 1 would take what the player gives, or the stamps, for nothing. A row made by a `for` is told by its
+/// item, at the line that gave it its rate.
 const Check tradesHaveARate([](const Project& project) {
-    for (const auto& [name, shop] : project.tables.asObject())
-        if (name.starts_with("shops/"))
-            for (const auto& trade : project.rows<ShopItemDataSet>(shop["list"]))
-                if (trade.exchangeRate < 1)
-                    project.error(trade.origin, "exchangeRate {} gives nothing; make it 1 or more", trade.exchangeRate);
+    for (const auto& [name, shop] : project.tables.asObject()) {
+        if (!name.starts_with("shops/")) continue;
+        const auto counter = readAuthored<ShopItemList>(shop);
+        for (const auto& trade : project.rows<ShopItemDataSet>(shop["list"])) {
+            if (trade.exchangeRate >= 1) continue;
+            const Json* rate = trade.written->find("exchangeRate");
+            project.error(rate ? rate->origin : trade.origin,
+                          "the trade of {} has exchangeRate {}, which gives nothing; make it 1 or more",
+                          project.itemName(pickedItem(counter, trade)), trade.exchangeRate);
+        }
+    }
 });
 
 }  // namespace

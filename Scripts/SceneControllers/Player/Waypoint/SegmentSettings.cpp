@@ -21,8 +21,8 @@ void WaypointRotationLockPoint::describe(engine::Fields<WaypointRotationLockPoin
 void WaypointRotationLockPoint::onRead(const engine::Json& values) {
     if (forceDirection > CommonHelper::directionCount)
         values.fail(
-            fmt::format("there is no direction {}; choose from 1 (down) to 16, clockwise, or -1 to keep the "
-                        "cart's facing",
+            fmt::format("there is no direction {}; choose from 1 (down) to 16, clockwise, or any number below 1 to "
+                        "keep the cart's facing",
                         forceDirection));
 }
 
