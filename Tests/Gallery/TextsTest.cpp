@@ -18,7 +18,8 @@ namespace {
 using Words = std::vector<std::string>;
 
 /// The places whose texts never come into the message window.
-constexpr std::array placesWithoutMessages{"intro", "credits", "ending", "_Cloud", "_HelpDesk", "_Manuals", "_Pages"};
+constexpr std::array placesWithoutMessages{"intro",     "credits",  "ending", "_Cloud",
+                                           "_HelpDesk", "_Manuals", "_Pages", "_Saving"};
 
 Words itemNames() {
     Words names;
