@@ -61,7 +61,8 @@ TEST_F(Keyboard, LeavesEveryWindowOfTheTitleAndTypesInItsForms) {
                    {"Extras/Backup", "CloudBackup"},
                    {"Extras/Support", "HelpDesk"},
                    {"LoadGame", "SavedRounds"},
-                   {"NewGame", "ReplacePlay"}});
+                   {"NewGame", "ReplacePlay"},
+                   {"Extras/Privacy", "HelpDeskAnswer"}});
     game.tap("LoadGame");
     game.tap("SavedRounds/Slot1");
     expectToGoBack("ReplacePlay");
@@ -89,6 +90,15 @@ TEST_F(Keyboard, LeavesEveryWindowOfTheTitleAndTypesInItsForms) {
     game.tap("Extras/Support");
     EXPECT_EQ(textOfField("Writing/Email"), "a") << "what was typed waits until it is sent";
     EXPECT_EQ(textOfField("Letter"), "Where is the ferry?");
+    game.press(Escape);
+
+    game.tap("Extras/Privacy");
+    game.tap("HelpDeskAnswer/Yes");
+    game.tap("Extras/Support");
+    game.tap("HavePin");
+    game.tap("Fetch");
+    expectToGoBack("HelpDeskAnswer");
+    EXPECT_TRUE(game.isShown("HelpDesk")) << "the privacy answer, put away by its OK, leaves no back press behind";
     game.press(Escape);
 
     game.tap("Extras/Backup");

@@ -7,6 +7,7 @@
 #include "Engine/UI/TextInput.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Scripts/Base/HelpDeskResultCode.h"
+#include "Scripts/Input/InputController.h"
 #include "Scripts/SceneControllers/Main/Title.h"
 
 namespace Kelvara::tolvane {
@@ -26,6 +27,7 @@ void UIHelpDesk::describe(engine::Fields<UIHelpDesk>& fields) {
     ENGINE_FIELDS(fields, uploadPanel, uploadEmailInput, messageInput, sendButton);
     ENGINE_FIELDS(fields, downloadPanel, downloadEmailInput, pinInput, recieveButton);
     ENGINE_FIELDS(fields, downloadModeButton, backButton, closeButton, errorMessageDialog, messages);
+    ENGINE_OPERATIONS(fields, hideMessage);
 }
 
 void UIHelpDesk::onWake() {
@@ -35,7 +37,7 @@ void UIHelpDesk::onWake() {
     closeButton->onClick.listen(this, &UIHelpDesk::close);
     downloadModeButton->onClick.listen(this, &UIHelpDesk::toDownloadPanel);
     backButton->onClick.listen(this, &UIHelpDesk::toUploadPanel);
-    errorMessageDialog->get<engine::Button>()->onClick.listen(this, [this] { errorMessageDialog->setShown(false); });
+    errorMessageDialog->get<engine::Button>()->onClick.listen(this, &UIHelpDesk::hideMessage);
     for (const auto& input : inputs())
         input->filter = [](char32_t character) { return character <= 0xFFFF; };  // No emoji.
 }
@@ -57,7 +59,7 @@ void UIHelpDesk::showFrame(bool isShown) { Title::instance->setOpenChaildWindow(
 
 void UIHelpDesk::onGamePadNo() {
     if (engine::CanvasGroup::allowInteraction(errorMessageDialog->object()))
-        errorMessageDialog->setShown(false);
+        hideMessage();
     else if (isReachable(closeButton))
         close();
 }
@@ -138,6 +140,13 @@ void UIHelpDesk::showMessage(Message message) {
     for (std::size_t i = 0; i < messages.size(); ++i)
         if (messages[i]) messages[i]->setActive(i == static_cast<std::size_t>(message));
     errorMessageDialog->setShown(true);
+    // Without the form, as the privacy button shows it, the answer hears the back button itself.
+    if (!isOpen) InputController::addListenerGamePadButtonNo(this, &UIHelpDesk::hideMessage);
+}
+
+void UIHelpDesk::hideMessage() {
+    InputController::removeListenerGamePadButtonNo(this, &UIHelpDesk::hideMessage);
+    errorMessageDialog->setShown(false);
 }
 
 }  // namespace Kelvara::tolvane

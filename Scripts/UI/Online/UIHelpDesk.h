@@ -45,7 +45,9 @@ public:
     /// Opens on the upload panel, with what was typed before it was last closed in this run of the game.
     void open();
     void close();
+    /// Shows the answer over whatever is there, until it is tapped or the back button is pressed.
     void showMessage(Message message);
+    void hideMessage();
 
     void openInit() { showPanel(true); }
     // Each of these empties all the inputs.
