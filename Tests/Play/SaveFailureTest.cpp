@@ -4,6 +4,7 @@
 #include "Scripts/SceneControllers/Main/GameSystem.h"
 #include "Tests/Support/OtherWriter.h"
 #include "Tests/Support/Play.h"
+#include "Tests/Support/Steps/Front.h"
 #include "Tests/Support/Steps/Messages.h"
 
 namespace Kelvara::tolvane {
@@ -100,6 +101,25 @@ TEST_F(Play, ClosingTheWindowWhileSavesFailAsksFirstAndASecondCloseQuits) {
     game.continueIn("home_desk");
     game.closeWindow();
     EXPECT_TRUE(game.hasQuit()) << "A close that saves asks nothing.";
+}
+
+TEST_F(Play, ClosingTheWindowDuringTheEndingAndTheCreditsWhileSavesFailAsksToo) {
+    game.continueIn("far_bank", 0, {.items = {{"scrap_number", 1}, {"scrap_street", 1}, {"scrap_name", 1}}});
+    game.drive("east");
+    const OtherWriter otherCopy(game.dataFolder() / engine::Preferences::fileName);
+    steps::deliverLetter(game);
+    for (const std::string scene : {"ending", "credits"}) {
+        game.waitForScene(scene);
+        game.closeWindow();
+        game.waitUntilShown("SaveNotice/No");
+        EXPECT_FALSE(game.hasQuit()) << scene;
+        game.tap("SaveNotice/Yes");
+        if (scene == "ending") game.tap("Ending/Next");
+    }
+    game.closeWindow();
+    game.closeWindow();
+    EXPECT_TRUE(game.hasQuit());
+    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("Could not save")));
 }
 
 TEST_F(Play, AtTheTitleASettingThatCannotBeSavedIsToldToo) {
