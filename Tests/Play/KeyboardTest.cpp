@@ -1,10 +1,12 @@
 #include "Engine/Input/KeyTrigger.h"
+#include "Engine/Platform/Preferences.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/TextInput.h"
 #include "Scripts/Base/GateKeeper.h"
 #include "Tests/Support/Play.h"
 #include "Tests/Support/Steps/Items.h"
+#include "Tools/Support/Files.h"
 
 namespace Kelvara::tolvane {
 namespace {
@@ -112,6 +114,16 @@ TEST_F(Keyboard, LeavesEveryWindowOfTheTitleAndTypesInItsForms) {
     EXPECT_TRUE(game.isShown("CloudBackup")) << "one window at a time";
     expectToGoBack("CloudBackup");
     EXPECT_TRUE(game.canPress("Continue"));
+}
+
+TEST_F(Keyboard, LeavesTheNoticeOfSavesSetAsideThatGreetsAFreshStart) {
+    game.relaunch([&] {
+        tools::writeFile(game.dataFolder() / engine::Preferences::fileName, "this is not a database, whatever it is");
+    });
+    game.start();
+    EXPECT_THAT(game.takeErrors(), testing::ElementsAre(testing::HasSubstr("set aside")));
+    game.waitUntilShown("SetAsideNotice");
+    expectToGoBack("SetAsideNotice");
 }
 
 TEST_F(Keyboard, EnterAndSpacePressWhatTheMouseLightsUntilAnArrowChoosesAnother) {

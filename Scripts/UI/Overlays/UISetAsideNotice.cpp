@@ -3,6 +3,7 @@
 #include "Engine/Core/Strings.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/UI/Button.h"
+#include "Scripts/Input/InputController.h"
 #include "Scripts/UI/Base/UITextChangeByLanguage.h"
 #include "Scripts/Utils/SoundLibrary.h"
 
@@ -17,9 +18,13 @@ void UISetAsideNotice::describe(engine::Fields<UISetAsideNotice>& fields) {
 
 void UISetAsideNotice::onWake() { okButton->onClick.listen(this, &UISetAsideNotice::onOKButton); }
 
-void UISetAsideNotice::onStart() {
+void UISetAsideNotice::onStart() { tellOnce().forget(); }
+
+engine::Task<> UISetAsideNotice::tellOnce() {
+    // The input controller that the title provides starts after this panel, and only then can the back button be heard.
+    co_await engine::waitUntil([] { return InputController::initialized; });
     const std::filesystem::path kept = engine::preferences().takeSetAside();
-    if (kept.empty()) return;
+    if (kept.empty()) co_return;
     MultiLanguageTextDataSet texts = message->texts;
     for (std::string* text : {&texts.jp, &texts.en, &texts.fr, &texts.cn_sm, &texts.cn_td})
         *text = engine::replaceAll(*text, "{0}", kept.string());

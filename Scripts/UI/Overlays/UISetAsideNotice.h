@@ -22,6 +22,7 @@ public:
 private:
     void onWake() override;
     void onStart() override;
+    engine::Task<> tellOnce();
     void onOKButton();
     void onGamePadNo() override { onOKButton(); }
 };
