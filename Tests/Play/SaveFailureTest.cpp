@@ -122,6 +122,26 @@ TEST_F(Play, ClosingTheWindowDuringTheEndingAndTheCreditsWhileSavesFailAsksToo) 
     EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("Could not save")));
 }
 
+TEST_F(Play, ClosingTheWindowDuringTheIntroAndTheOpeningWhileSavesFailAsksToo) {
+    game.start();
+    game.waitForScene("title");
+    game.wait(3);  // What the title stores when it opens has reached the disk.
+    {
+        const OtherWriter otherCopy(game.dataFolder() / engine::Preferences::fileName);
+        game.tap("NewGame");
+        for (const std::string scene : {"intro", "opening"}) {
+            game.waitForScene(scene);
+            game.closeWindow();
+            game.waitUntilShown("SaveNotice/No");
+            EXPECT_FALSE(game.hasQuit()) << scene;
+            game.tap("SaveNotice/Yes");
+            game.tap("Skip");
+        }
+        game.waitForStage("home_desk");
+    }
+    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("Could not save")));
+}
+
 TEST_F(Play, AtTheTitleASettingThatCannotBeSavedIsToldToo) {
     game.start();
     game.waitForScene("title");
