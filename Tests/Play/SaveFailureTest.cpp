@@ -17,6 +17,15 @@ using testing::Not;
 
 constexpr std::string_view inUse = "Another copy of the game is using the saves.";
 
+/// Closes the window in the scene while saves fail: the game asks first, and the player keeps playing.
+void closeAndKeepPlaying(Game& game, const std::string& scene) {
+    game.waitForScene(scene);
+    game.closeWindow();
+    game.waitUntilShown("SaveNotice/No");
+    EXPECT_FALSE(game.hasQuit()) << scene;
+    game.tap("SaveNotice/Yes");
+}
+
 TEST_F(Play, ASaveThatFailsIsToldOnceAndSaveAndQuitStaysUntilOneSucceeds) {
     game.continueIn("home_desk", 0, {.stamps = 42});
     {
@@ -108,14 +117,9 @@ TEST_F(Play, ClosingTheWindowDuringTheEndingAndTheCreditsWhileSavesFailAsksToo) 
     game.drive("east");
     const OtherWriter otherCopy(game.dataFolder() / engine::Preferences::fileName);
     steps::deliverLetter(game);
-    for (const std::string scene : {"ending", "credits"}) {
-        game.waitForScene(scene);
-        game.closeWindow();
-        game.waitUntilShown("SaveNotice/No");
-        EXPECT_FALSE(game.hasQuit()) << scene;
-        game.tap("SaveNotice/Yes");
-        if (scene == "ending") game.tap("Ending/Next");
-    }
+    closeAndKeepPlaying(game, "ending");
+    game.tap("Ending/Next");
+    closeAndKeepPlaying(game, "credits");
     game.closeWindow();
     game.closeWindow();
     EXPECT_TRUE(game.hasQuit());
@@ -130,11 +134,7 @@ TEST_F(Play, ClosingTheWindowDuringTheIntroAndTheOpeningWhileSavesFailAsksToo) {
         const OtherWriter otherCopy(game.dataFolder() / engine::Preferences::fileName);
         game.tap("NewGame");
         for (const std::string scene : {"intro", "opening"}) {
-            game.waitForScene(scene);
-            game.closeWindow();
-            game.waitUntilShown("SaveNotice/No");
-            EXPECT_FALSE(game.hasQuit()) << scene;
-            game.tap("SaveNotice/Yes");
+            closeAndKeepPlaying(game, scene);
             game.tap("Skip");
         }
         game.waitForStage("home_desk");
